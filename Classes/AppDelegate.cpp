@@ -1,0 +1,86 @@
+#include "AppDelegate.h"
+
+#include "ZorvaneGame.h"
+#include "data/GlobalData.h"
+#include "data/VersusData.h"
+#include "foundation/DebugOutput.h"
+#include "foundation/TextConfig.h"
+#include "net/NetService.h"
+#include "platform/AudioEngine.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/View.h"
+
+bool ISTEACH_JUMP = false;
+
+namespace {
+
+// Game pause flags (1, 2 and 4) that keep the music paused on coming back.
+constexpr unsigned kGamePauseMask = 7;
+constexpr unsigned kBackgroundMusicFlag = 1;
+
+// GlobalData reads the visible size, so it comes after the design resolution.
+const std::vector<AppDelegate::tagLAUNCH_STEP> kLaunchSteps = {
+    {"GlobalData", [] { GlobalData::getInstance(); }},
+    {"VersusData", [] { VersusData::getInstance(); }},
+    {"TextConfig", [] { TextConfig::getInstance(); }},
+    {"NetService", [] { NetService::getInstance(); }},
+    {"ZorvaneGame", [] { ZorvaneGame::getInstance(); }},
+};
+
+} // namespace
+
+const std::vector<AppDelegate::tagLAUNCH_STEP>& AppDelegate::getLaunchSteps()
+{
+    return kLaunchSteps;
+}
+
+void AppDelegate::initViewAttributes()
+{
+    pf::ContextAttributes attributes;
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    pf::View::setContextAttributes(attributes);
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    pf::Engine* engine = pf::Engine::getInstance();
+    if (engine->getView() == nullptr) {
+        engine->setView(pf::View::create("Zorvane", pf::Rect(0.0f, 0.0f, kDesignWidth, kDesignHeight)));
+    }
+    engine->getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, pf::ResolutionPolicy::SHOW_ALL);
+    engine->setNotificationNode(DebugOutput::getInstance());
+    engine->setAnimationInterval(static_cast<float>(1.0 / 30.0));
+    pf::AudioEngine::lazyInit();
+
+    for (const tagLAUNCH_STEP& step : kLaunchSteps) {
+        pf::logDebug("launch: %s", step.name);
+        step.create();
+    }
+
+    ISTEACH_JUMP = false;
+    // The logo screen takes this place when the screen framework lands.
+    engine->runWithScene(pf::Scene::create());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    pf::Engine::getInstance()->stopAnimation();
+    GlobalData::setBackgroundMusicPauseBits(kBackgroundMusicFlag);
+    NetService::onEnterBackground();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    pf::Engine::getInstance()->startAnimation();
+    if (!GlobalData::anyPauseBitSet(kGamePauseMask)) {
+        GlobalData::clearBackgroundMusicPauseBits(kBackgroundMusicFlag);
+    }
+}

@@ -1,0 +1,386 @@
+#include "ZorvaneGame.h"
+
+#include "JavaBridge.h"
+#include "UserEvent.h"
+#include "data/GlobalData.h"
+#include "foundation/TextConfig.h"
+#include "net/NetService.h"
+#include "net/StatInfo.h"
+#include "platform/Engine.h"
+#include "platform/EventCustom.h"
+#include "platform/FileSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+const char* const ZorvaneGame::kDefaultUserId = "1000001";
+const char* const ZorvaneGame::kDefaultPackageName = "org.zorvane.runner";
+const char* const ZorvaneGame::kDefaultVersionName = "1.0.0";
+
+namespace {
+
+constexpr float kTickInterval = 0.05f;
+constexpr float kHostCallDelay = 0.1f;
+constexpr float kLogoutTimeout = 2.0f;
+constexpr float kLogoutTimerIdle = -100.0f;
+const char* const kTickKey = "schedule_popmsg";
+
+// Both saves of the exit path: the player data, then the undelivered messages.
+void saveGameState()
+{
+    GlobalData::getInstance()->flushUserData();
+    NetService::getInstance()->saveMsgQueue();
+}
+
+} // namespace
+
+ZorvaneGame* ZorvaneGame::s_pInstance = nullptr;
+const pf::Size ZorvaneGame::s_kWinSize(1280.0f, 720.0f);
+std::string ZorvaneGame::s_strChannelUniqueId;
+float ZorvaneGame::s_fLogoutElapsedTime = kLogoutTimerIdle;
+std::mutex ZorvaneGame::s_inboxMutex;
+std::vector<std::pair<tagDELAY_CALL_ARGS*, int>> ZorvaneGame::s_inbox;
+std::map<int, ZorvaneGame::SceneFactory> ZorvaneGame::s_sceneFactories;
+
+// ---- instance ---------------------------------------------------------------
+
+ZorvaneGame* ZorvaneGame::getInstance()
+{
+    if (s_pInstance == nullptr) {
+        auto* game = new ZorvaneGame();
+        if (!game->init()) {
+            game->release();
+            return nullptr;
+        }
+        // The static holds the creation reference; terminateApplication drops it.
+        s_pInstance = game;
+        pf::Engine::addResetHook("ZorvaneGame", &ZorvaneGame::resetForTests);
+    }
+    return s_pInstance;
+}
+
+ZorvaneGame::~ZorvaneGame()
+{
+    pause();
+    unschedule(kTickKey);
+    m_customListeners.removeAllCustomEventListeners();
+    // Deferred host calls that never ran: the delayed calls do not own their data.
+    removeAllDelayCallItems();
+    for (tagDELAY_CALL_ARGS* record : m_hostCallsInFlight) {
+        delete record;
+    }
+    m_hostCallsInFlight.clear();
+    if (s_pInstance == this) {
+        s_pInstance = nullptr;
+    }
+}
+
+bool ZorvaneGame::init()
+{
+    if (!pf::Sprite::init()) {
+        return false;
+    }
+    m_customListeners.listenToCustomEvent(UserEvent::SEND_LOGOUT_MSG,
+                                          [this](pf::EventCustom* event) { onLogoutResultHandler(event); });
+    schedule([this](float dt) { update(dt); }, kTickInterval, kTickKey);
+    // Never part of a running scene: without this the engine keeps the tick paused.
+    resume();
+    return true;
+}
+
+void ZorvaneGame::update(float dt)
+{
+    takeHostCalls();
+    if (!advanceDelayCall(dt)) {
+        return;
+    }
+    NetService::getInstance()->advance(dt);
+    if (s_fLogoutElapsedTime > -1.0f) {
+        s_fLogoutElapsedTime += dt;
+        if (s_fLogoutElapsedTime > kLogoutTimeout || logoutAcked) {
+            terminateApplication();
+        }
+    }
+}
+
+void ZorvaneGame::onLogoutResultHandler(pf::EventCustom*)
+{
+    logoutAcked = true;
+}
+
+// ---- screens ----------------------------------------------------------------
+
+bool ZorvaneGame::registerScene(int code, const SceneFactory& factory)
+{
+    if (code < SCENE_SCENARIO || code > SCENE_WOLF_VERSUS || !factory) {
+        pf::logError("ZorvaneGame::registerScene: scene code %d is not 1 to 10, or the builder is empty", code);
+        return false;
+    }
+    s_sceneFactories[code] = factory;
+    return true;
+}
+
+bool ZorvaneGame::createScene(int code, pf::Scene*& scene)
+{
+    auto it = s_sceneFactories.find(code);
+    if (it == s_sceneFactories.end()) {
+        return false;
+    }
+    scene = it->second();
+    return true;
+}
+
+void ZorvaneGame::changeScene(int code)
+{
+    pf::Scene* scene = nullptr;
+    if (!createScene(code, scene)) {
+        pf::logDebug("ZorvaneGame::changeScene: no screen for scene code %d", code);
+        return;
+    }
+    if (scene != nullptr) {
+        pf::Engine::getInstance()->replaceScene(scene);
+    }
+}
+
+// ---- exit -------------------------------------------------------------------
+
+void ZorvaneGame::exitGame()
+{
+    saveGameState();
+    if (!JavaBridge::callVoid("exitGame", "()V")) {
+        pf::logInfo("ZorvaneGame::exitGame: the host has no exitGame; the game goes on");
+    }
+}
+
+void ZorvaneGame::onConfirmExitGame()
+{
+    pf::logInfo("ZorvaneGame: the host confirmed the exit; logging out");
+    s_fLogoutElapsedTime = 0.0f;
+    StatInfo::statLogout();
+}
+
+void ZorvaneGame::onCancelExitGame()
+{
+    pf::logInfo("ZorvaneGame: the host cancelled the exit");
+}
+
+void ZorvaneGame::terminateApplication()
+{
+    saveGameState();
+    allowFinish();
+    pf::HttpClient::destroyInstance();
+    if (ZorvaneGame* game = s_pInstance) {
+        s_pInstance = nullptr;
+        game->release();
+    }
+    pf::Engine::getInstance()->end();
+}
+
+// ---- host calls -------------------------------------------------------------
+
+void ZorvaneGame::postHostCall(tagDELAY_CALL_ARGS* record, int kind)
+{
+    if (record == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(s_inboxMutex);
+    s_inbox.emplace_back(record, kind);
+}
+
+size_t ZorvaneGame::getInboxSizeForTests()
+{
+    std::lock_guard<std::mutex> lock(s_inboxMutex);
+    return s_inbox.size();
+}
+
+void ZorvaneGame::takeHostCalls()
+{
+    std::vector<std::pair<tagDELAY_CALL_ARGS*, int>> calls;
+    {
+        std::lock_guard<std::mutex> lock(s_inboxMutex);
+        calls.swap(s_inbox);
+    }
+    for (const auto& call : calls) {
+        addDelayCall(call.first, call.second);
+    }
+}
+
+void ZorvaneGame::addDelayCall(tagDELAY_CALL_ARGS* record, int kind)
+{
+    if (record == nullptr) {
+        return;
+    }
+    m_hostCallsInFlight.push_back(record);
+    delayCall(kHostCallDelay, [this](void* data, int arg) {
+        delayJavaCall(static_cast<tagDELAY_CALL_ARGS*>(data), arg);
+    }, record, kind);
+}
+
+void ZorvaneGame::delayJavaCall(tagDELAY_CALL_ARGS* record, int kind)
+{
+    if (record == nullptr) {
+        return;
+    }
+    auto it = std::find(m_hostCallsInFlight.begin(), m_hostCallsInFlight.end(), record);
+    if (it != m_hostCallsInFlight.end()) {
+        m_hostCallsInFlight.erase(it);
+    }
+    switch (kind) {
+    case kHostCallCancelExit:
+        onCancelExitGame();
+        break;
+    case kHostCallConfirmExit:
+        onConfirmExitGame();
+        break;
+    default:
+        break;
+    }
+    delete record;
+}
+
+// ---- tests ------------------------------------------------------------------
+
+void ZorvaneGame::resetForTests()
+{
+    if (ZorvaneGame* game = s_pInstance) {
+        s_pInstance = nullptr;
+        game->release();
+    }
+    std::vector<std::pair<tagDELAY_CALL_ARGS*, int>> calls;
+    {
+        std::lock_guard<std::mutex> lock(s_inboxMutex);
+        calls.swap(s_inbox);
+    }
+    for (const auto& call : calls) {
+        delete call.first;
+    }
+    s_sceneFactories.clear();
+    s_strChannelUniqueId.clear();
+    s_fLogoutElapsedTime = kLogoutTimerIdle;
+}
+
+// ---- host activity wrappers -------------------------------------------------
+
+namespace {
+
+// The analytics calls say in the debug log whether the host had the method.
+void callAnalytics(const char* method, const char* sig, std::initializer_list<JavaBridge::Arg> args)
+{
+    const bool found = JavaBridge::callVoid(method, sig, args);
+    pf::logDebug(found ? "jni:此函数存在" : "jni:此函数不存在");
+    pf::logDebug("jni-java函数执行完毕");
+}
+
+} // namespace
+
+std::string ZorvaneGame::getPlayerName()
+{
+    return JavaBridge::callString("getPlayerName").value_or(kDefaultUserId);
+}
+
+std::string ZorvaneGame::getExternalStorageDirectory()
+{
+    if (auto path = JavaBridge::callString("getExternalStorageDirectory")) {
+        return *path + "/";
+    }
+    return pf::FileSystem::getInstance()->getWritablePath();
+}
+
+std::string ZorvaneGame::getSdcardDirectory()
+{
+    if (auto path = JavaBridge::callString("getSdcardDirectory")) {
+        return *path + "/";
+    }
+    return pf::FileSystem::getInstance()->getWritablePath();
+}
+
+bool ZorvaneGame::hasSdcard()
+{
+    return JavaBridge::callInt("hasSdcard", "()I").value_or(0) > 0;
+}
+
+bool ZorvaneGame::createDataDir(const std::string& path)
+{
+    return JavaBridge::callInt("createDirectory", "(Ljava/lang/String;)I", {path}).value_or(0) > 0;
+}
+
+bool ZorvaneGame::createDataFile(const std::string& dir, const std::string& fileName)
+{
+    if (!createDataDir(dir)) {
+        return false;
+    }
+    return JavaBridge::callInt("createFile", "(Ljava/lang/String;Ljava/lang/String;)I", {dir, fileName}).value_or(1) > 0;
+}
+
+std::string ZorvaneGame::getApplicationName()
+{
+    if (auto name = JavaBridge::callString("getApplicationName")) {
+        return *name;
+    }
+    return TextConfig::getText("lblText025", std::string());
+}
+
+std::string ZorvaneGame::getPackageName()
+{
+    return JavaBridge::callString("getCurPackageName").value_or(kDefaultPackageName);
+}
+
+std::string ZorvaneGame::getVersionName()
+{
+    return JavaBridge::callString("getVersionName").value_or(kDefaultVersionName);
+}
+
+int ZorvaneGame::getVersionCode()
+{
+    return JavaBridge::callInt("getVersionCode", "()I").value_or(1);
+}
+
+std::string ZorvaneGame::getChannelUniqueId()
+{
+    if (s_strChannelUniqueId.empty()) {
+        s_strChannelUniqueId = JavaBridge::callString("getChannelUniqueId").value_or(std::string());
+    }
+    return s_strChannelUniqueId;
+}
+
+int ZorvaneGame::getMusicEnabledFlag()
+{
+    return JavaBridge::callInt("getMusicEnabledFlag", "()I").value_or(1);
+}
+
+void ZorvaneGame::allowFinish()
+{
+    JavaBridge::callVoid("allowFinish", "()V");
+}
+
+void ZorvaneGame::viewMoreGames()
+{
+    JavaBridge::callVoid("viewMoreGames", "()V");
+}
+
+void ZorvaneGame::gameMenuCanvas()
+{
+    JavaBridge::callVoid("gameMenuCanvas", "()V");
+}
+
+void ZorvaneGame::TalkingSDK_Level_Begin(int gameMode, int level)
+{
+    callAnalytics("TalkingSDK_Level_Begin", "(II)V", {gameMode, level});
+}
+
+void ZorvaneGame::TalkingSDK_level_Completed(int gameMode, int level)
+{
+    callAnalytics("TalkingSDK_level_Completed", "(II)V", {gameMode, level});
+}
+
+void ZorvaneGame::TalkingSDK_level_Failed(int gameMode, int level, int reason)
+{
+    callAnalytics("TalkingSDK_level_Failed", "(III)V", {gameMode, level, reason});
+}
+
+void ZorvaneGame::TalkingSDK_ShiJian(int eventId)
+{
+    callAnalytics("TalkingSDK_ShiJian", "(I)V", {eventId});
+}

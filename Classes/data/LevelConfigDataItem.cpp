@@ -1,0 +1,3 @@
+#include "data/LevelConfigDataItem.h"
+
+LevelConfigDataItem::LevelConfigDataItem() = default;

@@ -1,0 +1,3 @@
+#include "data/RecordItem.h"
+
+RecordItem::RecordItem() = default;

@@ -1,0 +1,38 @@
+#include "foundation/GameServerConfig.h"
+
+const char* const GameServerConfig::kFileName = "Lang/serverConfig.xml";
+GameServerConfig* GameServerConfig::s_pInstance = nullptr;
+
+GameServerConfig* GameServerConfig::getInstance()
+{
+    if (s_pInstance == nullptr) {
+        s_pInstance = new GameServerConfig();
+        s_pInstance->loadXmlFile(kFileName);
+    }
+    return s_pInstance;
+}
+
+void GameServerConfig::resetForTests()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+std::string GameServerConfig::getText(const std::string& key, const std::string& defaultValue)
+{
+    return getInstance()->getTextByKey(key, defaultValue);
+}
+
+std::string GameServerConfig::getTextByKey(const std::string& key, const std::string& defaultValue) const
+{
+    const auto it = m_texts.find(key);
+    return it == m_texts.end() ? defaultValue : it->second;
+}
+
+bool GameServerConfig::loadXmlFile(const std::string& path)
+{
+    if (!XmlConfig::loadXmlFile(path))
+        return false;
+    collectEntries(m_texts);
+    return true;
+}

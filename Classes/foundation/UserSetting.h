@@ -1,0 +1,129 @@
+// The player's persistent typed key-value store. Values live in memory; only
+// flush() rewrites "UserSetting.bin" (records in a BMP container). Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "foundation/ByteArray.h"
+
+class UserSetting
+{
+public:
+    // One stored value. Its type is fixed at construction; a set of another
+    // type only overwrites that type's slot.
+    struct tagVALUE_BODY
+    {
+        enum VALUE_TYPE_ENUM : uint8_t
+        {
+            TYPE_INT = 0,
+            TYPE_DOUBLE = 1,
+            TYPE_FLOAT = 2,
+            TYPE_BOOL = 3,
+            TYPE_STRING = 4,
+        };
+
+        explicit tagVALUE_BODY(int32_t value);
+        explicit tagVALUE_BODY(double value);
+        explicit tagVALUE_BODY(float value);
+        explicit tagVALUE_BODY(bool value);
+        explicit tagVALUE_BODY(const std::string& value);
+
+        // Appends this value's record under `key`; returns the record length.
+        // Key and text lengths are stored as their low 16 bits and exactly that
+        // many bytes follow, so a record is always self-consistent.
+        int writeToBuffer(ByteArray& dest, const std::string& key) const;
+        std::string debugOutput() const;
+
+        int32_t iValue = 0;
+        double dValue = 0.0;
+        float fValue = 0.0f;
+        bool bValue = false;
+        std::string strValue;
+        VALUE_TYPE_ENUM type;
+    };
+
+    // Writes `size` bytes to the open file; true when all were written.
+    using WriteHook = std::function<bool(std::FILE* file, const uint8_t* bytes, size_t size)>;
+
+    static const char* const kFileName;        // "UserSetting.bin"
+    static const int kMaxReadTextLength = 1023; // keys and texts are cut to this on reading
+
+    // The store; the first call picks the data folder from the host's answers
+    // and loads the file. Lives until the program ends (or resetForTests).
+    static UserSetting* getInstance();
+    // Tests only: deletes the singleton without flushing.
+    static void resetForTests();
+
+    // The data folder for a host storage answer: storage + "/.velmiraGame/" +
+    // package + "/", or the engine's writable folder when the storage answer
+    // is empty or the file-system root.
+    static std::string chooseDataFolder(const std::string& storageDirectory, const std::string& packageName,
+                                        const std::string& writablePath);
+    static bool isUsableStorageDirectory(const std::string& storageDirectory);
+
+    // A store bound to `dataFolder` (which ends with "/"); nothing is loaded yet.
+    explicit UserSetting(const std::string& dataFolder);
+    virtual ~UserSetting();
+    UserSetting(const UserSetting&) = delete;
+    UserSetting& operator=(const UserSetting&) = delete;
+
+    // Replaces every value with the file's records. False only when the file
+    // could not be opened (the store is then empty).
+    virtual bool loadConfigFile(const std::string& filePath);
+    // Rewrites the file at the loaded path: a temporary file in the same
+    // folder (created when missing) is written, checked and renamed over the
+    // old one, so any failure keeps the previous file. True when replaced.
+    virtual bool flush();
+
+    // A null or unknown key yields the default; a stored key yields the slot of
+    // the asked type, whatever type it was stored with.
+    virtual bool getBoolForKey(const char* key, bool defaultValue);
+    virtual int getIntegerForKey(const char* key, int defaultValue);
+    virtual float getFloatForKey(const char* key, float defaultValue);
+    virtual double getDoubleForKey(const char* key, double defaultValue);
+    virtual std::string getStringForKey(const char* key, const std::string& defaultValue);
+    // A null key does nothing; a stored key keeps its type.
+    virtual void setBoolForKey(const char* key, bool value);
+    virtual void setIntegerForKey(const char* key, int value);
+    virtual void setFloatForKey(const char* key, float value);
+    virtual void setDoubleForKey(const char* key, double value);
+    virtual void setStringForKey(const char* key, const std::string& value);
+
+    int getIntegerForKey(const char* key);
+    void clearAllValues();
+
+    bool isBmpFileExist() const;
+    // Writes a 16 x 16 red test image (822 bytes) to the file path.
+    bool createBmpFile();
+
+    const std::string& getDataFolder() const { return m_dataFolder; }
+    const std::string& getFilePath() const { return m_filePath; }
+    // Sets the file path flush() writes to, without loading.
+    void setFilePath(const std::string& filePath) { m_filePath = filePath; }
+
+    // The whole file image of the current values; false when it cannot be built.
+    bool buildFileImage(ByteArray& output) const;
+    // Parses the records of a payload into `values`, replacing duplicates with
+    // the later record; stops at the first record that runs past the end.
+    static void parsePayload(const uint8_t* payload, size_t length,
+                             std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values);
+
+    // Test seam: replaces the byte writer used by flush(); null restores fwrite.
+    void setWriteHook(WriteHook hook) { m_writeHook = std::move(hook); }
+
+private:
+    tagVALUE_BODY* find(const char* key);
+    bool writeFileImage(const ByteArray& image);
+
+    static UserSetting* s_pInstance;
+
+    std::string m_dataFolder;
+    std::string m_filePath;
+    std::map<std::string, std::unique_ptr<tagVALUE_BODY>> m_values;
+    WriteHook m_writeHook;
+};

@@ -1,0 +1,116 @@
+#include "net/NetService.h"
+
+#include <tinyxml2.h>
+
+#include "foundation/GameServerConfig.h"
+#include "platform/FileSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+
+const char* const NetService::s_gameUrlPrefix = "http://127.0.0.1:8080/brakmoor";
+const char* const NetService::s_logUrlPrefix = "http://127.0.0.1:8080/brakmoor";
+const char* const NetService::kQueueFileName = "msg.bin";
+
+NetService* NetService::s_pInstance = nullptr;
+
+NetService* NetService::getInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new NetService();
+    return s_pInstance;
+}
+
+NetService::NetService()
+{
+    pf::HttpClient::getInstance()->setTimeoutForConnect(kConnectTimeoutSeconds);
+    m_gameChannel.setUrlPrefix(GameServerConfig::getText("gameUrlPrefix", s_gameUrlPrefix));
+    m_logChannel.setUrlPrefix(GameServerConfig::getText("logUrlPrefix", s_logUrlPrefix));
+}
+
+NetService::~NetService()
+{
+    if (m_saveOnDestroy)
+        saveMsgQueue();
+}
+
+bool NetService::hasConnected()
+{
+    return !NetMsgBase::s_strUserToken.empty();
+}
+
+void NetService::postMsg(NetMsgBase* msg)
+{
+    if (!msg) {
+        pf::logError("NetService::postMsg: null request ignored");
+        return;
+    }
+    if (msg->isLogMessage())
+        m_logChannel.postMsg(msg);
+    else
+        m_gameChannel.postMsg(msg);
+}
+
+void NetService::advance(float dt)
+{
+    m_gameChannel.advance(dt);
+    if (hasConnected())
+        m_logChannel.advance(dt);
+}
+
+void NetService::saveMsgQueue()
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<root version=\"1.0.0\">";
+    m_gameChannel.saveMsgQueue(text);
+    m_logChannel.saveMsgQueue(text);
+    text += "\r</root>";
+
+    pf::FileSystem* fs = pf::FileSystem::getInstance();
+    const std::string path = fs->getWritablePath() + kQueueFileName;
+    const std::string temporary = path + ".tmp";
+    // The old file stays whole until the new one is complete.
+    if (!fs->writeStringToFile(text, temporary)) {
+        fs->removeFile(temporary);
+        return;
+    }
+    if (!fs->renameFile(temporary, path))
+        fs->removeFile(temporary);
+}
+
+void NetService::loadMsgQueue()
+{
+    pf::FileSystem* fs = pf::FileSystem::getInstance();
+    const std::string text = fs->getStringFromFile(fs->getWritablePath() + kQueueFileName);
+    if (text.empty())
+        return;
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS)
+        return;
+    const tinyxml2::XMLElement* root = doc.RootElement();
+    if (!root)
+        return;
+
+    std::vector<NetMsgBase*> gameMsgs;
+    std::vector<NetMsgBase*> logMsgs;
+    for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        NetMsgBase* msg = NetMsgBase::parseFromXmlNode(e);
+        (msg->isLogMessage() ? logMsgs : gameMsgs).push_back(msg);
+    }
+    m_gameChannel.loadMsgQueue(gameMsgs);
+    m_logChannel.loadMsgQueue(logMsgs);
+}
+
+void NetService::onEnterBackground()
+{
+    if (s_pInstance)
+        s_pInstance->saveMsgQueue();
+}
+
+void NetService::resetForTests()
+{
+    if (s_pInstance) {
+        s_pInstance->m_saveOnDestroy = false;
+        delete s_pInstance;
+        s_pInstance = nullptr;
+    }
+    NetMsgBase::resetForTests();
+}

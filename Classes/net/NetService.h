@@ -1,0 +1,58 @@
+// The message service: every server request leaves through it. Holds the game
+// channel ("gameUrlPrefix") and the log channel ("logUrlPrefix"); the log channel
+// stays silent until the user token is known. Saves undelivered
+// non-discardable requests to "msg.bin" and restores them at start.
+// Singleton, game thread only.
+#pragma once
+
+#include <string>
+
+#include "net/NetChannel.h"
+
+class NetService {
+public:
+    static const char* const s_gameUrlPrefix;  // built-in defaults of the two prefixes
+    static const char* const s_logUrlPrefix;
+    static const char* const kQueueFileName;   // "msg.bin" in the writable folder
+    static const int kConnectTimeoutSeconds = 5;
+
+    // Made on first use: both channels, their prefixes from the server settings,
+    // the HTTP client's connect time-out.
+    static NetService* getInstance();
+    // True once the user-info reply has given a token.
+    static bool hasConnected();
+
+    // Hands the request to the log or the game channel, which owns it from then on.
+    void postMsg(NetMsgBase* msg);
+    // One tick of the game channel, then of the log channel while connected.
+    void advance(float dt);
+
+    // Writes every non-discardable queued request to the queue file (through a
+    // temporary file renamed over the old one, so a failed write keeps the old file).
+    void saveMsgQueue();
+    // Appends the requests of the queue file to the channels. Call once, at start.
+    void loadMsgQueue();
+    // For the application's background hook: saves the queue when the service
+    // exists, since a backgrounded game may be ended without an exit.
+    static void onEnterBackground();
+
+    NetChannel* getGameChannel() { return &m_gameChannel; }
+    NetChannel* getLogChannel() { return &m_logChannel; }
+
+    // Tests only: deletes the service without saving and clears the login state.
+    static void resetForTests();
+
+    // Saves the queue, then destroys the channels.
+    virtual ~NetService();
+
+private:
+    NetService();
+    NetService(const NetService&) = delete;
+    NetService& operator=(const NetService&) = delete;
+
+    static NetService* s_pInstance;
+
+    NetChannel m_gameChannel;
+    NetChannel m_logChannel;
+    bool m_saveOnDestroy = true;
+};

@@ -1,0 +1,229 @@
+// The desktop host: plays the device activity around the game library. Starts
+// a JVM in-process with the host activity class, runs the game loop on a game
+// thread of its own and, at the --frames/--seconds deadline, ends the game the
+// way a confirmed exit does. Frames run as fast as possible up to the deadline
+// (or at 30 per second with --realtime); the shutdown always runs at that pace.
+#include "AppDelegate.h"
+#include "JavaBridge.h"
+#include "ZorvaneGame.h"
+#include "platform/Engine.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+
+#include <jni.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// Wall time the exit sequence may take after the deadline before the host gives up.
+constexpr auto kExitGrace = std::chrono::seconds(10);
+
+struct Options
+{
+    long long frames = -1;    // deadline in frames; -1: none
+    double seconds = -1.0;    // deadline in game seconds; -1: none
+    bool realtime = false;
+    bool noJvm = false;
+    std::string resources = ZORVANE_DEFAULT_RESOURCES;
+    std::string data;
+};
+
+void printUsage(std::FILE* out)
+{
+    std::fprintf(out,
+                 "usage: zorvane [--frames N | --seconds S] [--realtime] [--resources DIR] [--data DIR] [--no-jvm]\n"
+                 "  --frames N      run N frames, then exit the game through its shutdown sequence\n"
+                 "  --seconds S     run S seconds of game time, then exit the same way\n"
+                 "  --realtime      pace the frames to the wall clock (30 per second)\n"
+                 "  --resources DIR asset root (default: %s)\n"
+                 "  --data DIR      device storage and writable folder (default: ~/.local/share/zorvane)\n"
+                 "  --no-jvm        run without the host activity (every host method missing)\n",
+                 ZORVANE_DEFAULT_RESOURCES);
+}
+
+std::string defaultDataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return std::string(xdg) + "/zorvane";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return std::string(home) + "/.local/share/zorvane";
+    }
+    return (std::filesystem::temp_directory_path() / "zorvane").string();
+}
+
+bool parseNumber(const char* text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(out) && out >= 0.0;
+}
+
+// Returns 0 to run, otherwise the exit status.
+int parseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        double number = 0.0;
+        if (arg == "--help" || arg == "-h") {
+            printUsage(stdout);
+            return -1;
+        } else if (arg == "--frames" && hasValue && parseNumber(argv[i + 1], number)) {
+            options.frames = static_cast<long long>(number);
+            ++i;
+        } else if (arg == "--seconds" && hasValue && parseNumber(argv[i + 1], number)) {
+            options.seconds = number;
+            ++i;
+        } else if (arg == "--resources" && hasValue) {
+            options.resources = argv[++i];
+        } else if (arg == "--data" && hasValue) {
+            options.data = argv[++i];
+        } else if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--no-jvm") {
+            options.noJvm = true;
+        } else {
+            std::fprintf(stderr, "zorvane: bad or incomplete option '%s'\n", arg.c_str());
+            printUsage(stderr);
+            return 2;
+        }
+    }
+    if (options.data.empty()) {
+        options.data = defaultDataFolder();
+    }
+    return 0;
+}
+
+// Starts the JVM with the host activity and binds the natives. Null on failure.
+JavaVM* startJvm(const Options& options)
+{
+    const std::string classPath = std::string("-Djava.class.path=") + ZORVANE_HOST_JAR;
+    const std::string dataFolder = std::string("-Dzorvane.data=") + options.data;
+    JavaVMOption jvmOptions[3];
+    jvmOptions[0].optionString = const_cast<char*>(classPath.c_str());
+    jvmOptions[1].optionString = const_cast<char*>(dataFolder.c_str());
+    // Leave SIGINT and SIGTERM to the process: Ctrl-C ends the host as usual.
+    jvmOptions[2].optionString = const_cast<char*>("-Xrs");
+    JavaVMInitArgs args;
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = 3;
+    args.options = jvmOptions;
+    args.ignoreUnrecognized = JNI_FALSE;
+
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        pf::logError("zorvane: the JVM did not start");
+        return nullptr;
+    }
+    if (!JavaBridge::registerNatives(env, JavaBridge::kDefaultHostClass)) {
+        pf::logError("zorvane: the host activity %s is not in %s", JavaBridge::kDefaultHostClass, ZORVANE_HOST_JAR);
+        vm->DestroyJavaVM();
+        return nullptr;
+    }
+    JavaBridge::setHostClass(JavaBridge::kDefaultHostClass);
+    JavaBridge::setJavaVM(vm);
+    return vm;
+}
+
+// The game thread: launch, frames, and the exit at the deadline. Returns the exit status.
+int runGame(const Options& options)
+{
+    pf::logDebug("main: creating the application delegate");
+    AppDelegate app;
+    app.initViewAttributes();
+    if (!app.applicationDidFinishLaunching()) {
+        return 1;
+    }
+    pf::Engine* engine = pf::Engine::getInstance();
+    const float dt = engine->getAnimationInterval();
+    long long deadline = options.frames;
+    if (options.seconds >= 0.0) {
+        const long long bySeconds = static_cast<long long>(std::ceil(options.seconds / dt - 1e-6));
+        deadline = deadline < 0 ? bySeconds : std::min(deadline, bySeconds);
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+    auto nextFrame = Clock::now();
+    long long frame = 0;
+    bool exiting = false;
+    Clock::time_point giveUpAt;
+    while (!engine->isEnded()) {
+        if (!exiting && deadline >= 0 && frame >= deadline) {
+            exiting = true;
+            giveUpAt = Clock::now() + kExitGrace;
+            if (!options.realtime) {
+                nextFrame = Clock::now();
+            }
+            pf::logInfo("zorvane: deadline after %lld frames; exiting the game", frame);
+            ZorvaneGame::exitGame();
+            if (options.noJvm) {
+                // No activity to show the exit dialog: the host answers it itself.
+                ZorvaneGame::postHostCall(new tagDELAY_CALL_ARGS(), ZorvaneGame::kHostCallConfirmExit);
+            }
+        }
+        if (exiting && Clock::now() > giveUpAt) {
+            pf::logError("zorvane: the game did not end within %lld s of the exit",
+                         static_cast<long long>(kExitGrace.count()));
+            return 1;
+        }
+        engine->step(dt);
+        ++frame;
+        // The shutdown runs at wall-clock pace: the activity answers from a thread
+        // of its own, and the logout message gets its real 2 s to be answered.
+        if (options.realtime || exiting) {
+            nextFrame += frameTime;
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    pf::logInfo("zorvane: the game ended after %lld frames", frame);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (const int status = parseOptions(argc, argv, options); status != 0) {
+        return status < 0 ? 0 : status;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(options.data, ec);
+    if (!std::filesystem::is_directory(options.data)) {
+        std::fprintf(stderr, "zorvane: the data folder %s cannot be created\n", options.data.c_str());
+        return 1;
+    }
+    pf::FileSystem* files = pf::FileSystem::getInstance();
+    files->setAssetRoot(options.resources);
+    files->setWritablePath(options.data);
+
+    JavaVM* vm = nullptr;
+    if (!options.noJvm) {
+        vm = startJvm(options);
+        if (vm == nullptr) {
+            return 1;
+        }
+    }
+
+    int status = 1;
+    std::thread game([&] { status = runGame(options); });
+    game.join();
+
+    if (vm != nullptr) {
+        JavaBridge::setJavaVM(nullptr);
+        vm->DestroyJavaVM();
+    }
+    return status;
+}

@@ -1,0 +1,25 @@
+// Elastic ease-out: shoots past the end and swings around it, damped; `period`
+// (default 0.3) is the length of one swing in units of the duration.
+#pragma once
+
+#include "platform/ActionEase.h"
+
+namespace pf {
+
+class EaseElasticOut : public ActionEase {
+public:
+    // Null inner action refused (null); a period <= 0 counts as 0.3.
+    static EaseElasticOut* create(ActionInterval* inner, float period = 0.3f);
+
+    EaseElasticOut* clone() const override;
+    EaseElasticOut* reverse() const override;
+    float getPeriod() const { return m_period; }
+
+protected:
+    EaseElasticOut() = default;
+    double ease(double t) const override;
+
+    float m_period = 0.3f;
+};
+
+} // namespace pf

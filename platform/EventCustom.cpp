@@ -1,0 +1,11 @@
+#include "platform/EventCustom.h"
+
+namespace pf {
+
+EventCustom::EventCustom(const std::string& name)
+    : Event(Type::CUSTOM)
+    , m_name(name)
+{
+}
+
+} // namespace pf

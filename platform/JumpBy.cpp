@@ -1,0 +1,66 @@
+#include "platform/JumpBy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Node.h"
+
+namespace pf {
+
+JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps)
+{
+    JumpBy* action = new (std::nothrow) JumpBy();
+    if (action && action->initWithDuration(duration, delta, height, jumps)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
+
+bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps)
+{
+    ActionInterval::initWithDuration(duration);
+    m_delta = delta;
+    m_height = height;
+    m_jumps = std::max(1, jumps);
+    return true;
+}
+
+JumpBy* JumpBy::clone() const
+{
+    return create(m_duration, m_delta, m_height, m_jumps);
+}
+
+JumpBy* JumpBy::reverse() const
+{
+    return create(m_duration, -m_delta, m_height, m_jumps);
+}
+
+void JumpBy::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    m_startPosition = target->getPosition();
+    m_previousPosition = m_startPosition;
+    m_firstStart = m_startPosition;
+}
+
+void JumpBy::update(float t)
+{
+    if (!m_target) {
+        return;
+    }
+    m_startPosition += m_target->getPosition() - m_previousPosition;
+    Vec2 position;
+    if (t == 1.0f) {
+        position = m_hasEnd ? m_end + (m_startPosition - m_firstStart) : m_startPosition + m_delta;
+    } else {
+        const float frac = std::fmod(t * static_cast<float>(m_jumps), 1.0f);
+        const float lift = m_height * 4.0f * frac * (1.0f - frac);
+        position = m_startPosition + Vec2(m_delta.x * t, m_delta.y * t + lift);
+    }
+    m_target->setPosition(position);
+    m_previousPosition = position;
+}
+
+} // namespace pf

@@ -1,0 +1,118 @@
+#include "platform/Sequence.h"
+
+#include "platform/Log.h"
+
+namespace pf {
+
+Sequence* Sequence::createWithList(const std::vector<FiniteTimeAction*>& list)
+{
+    std::vector<FiniteTimeAction*> actions;
+    for (FiniteTimeAction* action : list) {
+        if (!action) {
+            break;
+        }
+        actions.push_back(action);
+    }
+    return create(actions);
+}
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
+{
+    Sequence* action = new (std::nothrow) Sequence();
+    if (action && action->initWithActions(actions)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
+
+bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
+{
+    double total = 0.0;
+    for (FiniteTimeAction* action : actions) {
+        if (!action) {
+            continue;
+        }
+        action->retain();
+        m_actions.push_back(action);
+        m_starts.push_back(total);
+        total += action->getDuration();
+    }
+    ActionInterval::initWithDuration(static_cast<float>(total));
+    return true;
+}
+
+Sequence::~Sequence()
+{
+    for (FiniteTimeAction* action : m_actions) {
+        action->release();
+    }
+}
+
+Sequence* Sequence::clone() const
+{
+    std::vector<FiniteTimeAction*> copies;
+    for (FiniteTimeAction* action : m_actions) {
+        copies.push_back(action->clone());
+    }
+    return create(copies);
+}
+
+Sequence* Sequence::reverse() const
+{
+    std::vector<FiniteTimeAction*> reversed;
+    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
+        FiniteTimeAction* r = (*it)->reverse();
+        if (!r) {
+            logWarn("Sequence::reverse: an action in the sequence cannot be reversed");
+            return nullptr;
+        }
+        reversed.push_back(r);
+    }
+    return create(reversed);
+}
+
+void Sequence::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    m_current = 0;
+    m_currentStarted = false;
+}
+
+void Sequence::stop()
+{
+    if (m_current < m_actions.size() && m_currentStarted) {
+        m_actions[m_current]->stop();
+    }
+    m_current = m_actions.size();
+    m_currentStarted = false;
+    ActionInterval::stop();
+}
+
+void Sequence::update(float t)
+{
+    Node* target = m_target;
+    const double now = static_cast<double>(t) * m_duration;
+    while (m_current < m_actions.size()) {
+        FiniteTimeAction* action = m_actions[m_current];
+        if (!m_currentStarted) {
+            action->startWithTarget(target);
+            m_currentStarted = true;
+        }
+        const double begin = m_starts[m_current];
+        const double length = action->getDuration();
+        if (t >= 1.0f || now + kTimeEpsilon >= begin + length) {
+            // Finished: hand the child exactly its end, then go on to the next.
+            action->update(1.0f);
+            action->stop();
+            ++m_current;
+            m_currentStarted = false;
+            continue;
+        }
+        action->update(static_cast<float>((now - begin) / length));
+        break;
+    }
+}
+
+} // namespace pf

@@ -1,0 +1,118 @@
+#include "platform/Spawn.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace pf {
+
+Spawn* Spawn::createWithList(const std::vector<FiniteTimeAction*>& list)
+{
+    std::vector<FiniteTimeAction*> actions;
+    for (FiniteTimeAction* action : list) {
+        if (!action) {
+            break;
+        }
+        actions.push_back(action);
+    }
+    return create(actions);
+}
+
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
+{
+    Spawn* action = new (std::nothrow) Spawn();
+    if (action && action->initWithActions(actions)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
+
+bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
+{
+    float longest = 0.0f;
+    for (FiniteTimeAction* action : actions) {
+        if (!action) {
+            continue;
+        }
+        action->retain();
+        m_actions.push_back(action);
+        longest = std::max(longest, action->getDuration());
+    }
+    m_finished.assign(m_actions.size(), false);
+    ActionInterval::initWithDuration(longest);
+    return true;
+}
+
+Spawn::~Spawn()
+{
+    for (FiniteTimeAction* action : m_actions) {
+        action->release();
+    }
+}
+
+Spawn* Spawn::clone() const
+{
+    std::vector<FiniteTimeAction*> copies;
+    for (FiniteTimeAction* action : m_actions) {
+        copies.push_back(action->clone());
+    }
+    return create(copies);
+}
+
+Spawn* Spawn::reverse() const
+{
+    std::vector<FiniteTimeAction*> reversed;
+    for (FiniteTimeAction* action : m_actions) {
+        FiniteTimeAction* r = action->reverse();
+        if (!r) {
+            logWarn("Spawn::reverse: an action in the spawn cannot be reversed");
+            return nullptr;
+        }
+        reversed.push_back(r);
+    }
+    return create(reversed);
+}
+
+void Spawn::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    m_finished.assign(m_actions.size(), false);
+    for (FiniteTimeAction* action : m_actions) {
+        action->startWithTarget(target);
+    }
+}
+
+void Spawn::stop()
+{
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        if (!m_finished[i]) {
+            m_actions[i]->stop();
+            m_finished[i] = true;
+        }
+    }
+    ActionInterval::stop();
+}
+
+void Spawn::update(float t)
+{
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        if (m_finished[i]) {
+            continue;
+        }
+        FiniteTimeAction* action = m_actions[i];
+        const float length = action->getDuration();
+        float local = 1.0f;
+        if (t < 1.0f && length > 0.0f) {
+            local = std::min(1.0f, static_cast<float>(static_cast<double>(t) * m_duration / length));
+        }
+        action->update(local);
+        if (local >= 1.0f) {
+            m_finished[i] = true;
+            action->stop();
+        }
+    }
+}
+
+} // namespace pf

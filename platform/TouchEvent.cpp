@@ -1,0 +1,12 @@
+#include "platform/TouchEvent.h"
+
+namespace pf {
+
+TouchEvent::TouchEvent(TouchPhase phase, Touch* touch)
+    : Event(Type::TOUCH)
+    , m_phase(phase)
+    , m_touch(touch)
+{
+}
+
+} // namespace pf

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataTestFixture.h"
+#include "data/LevelConfig.h"
+#include "platform/Log.h"
+
+namespace
+{
+const char* const kGrades = R"(<?xml version="1.0"?>
+<table>
+  <wolf>
+    <c basiccoin="120" basicspeed="105" spiritcost="10">
+      <r lv="1" coinadd="0" speedadd="0" shieldrate="10" duration="1500" cost="0"/>
+      <r lv="2" coinadd="4" speedadd="2" shieldrate="12" duration="1600" cost="200"/>
+    </c>
+  </wolf>
+  <rabbit>
+    <anything value="1" basiccoin="100" basicspeed="100" basicshieldrate="5" spiritcost="100">
+      <row lv="1" coinadd="5" speedadd="1" shieldrate="6" duration="1000" cost="0"/>
+      <row lv="2" coinadd="5" speedadd="2" shieldrate="8" duration="1100" cost="150"/>
+      <row lv="3" coinadd="10" speedadd="3" shieldrate="10" duration="1200" cost="340"/>
+    </anything>
+    <category/>
+    <category value="3" basiccoin="abc" basicspeed="99999999999" basicshieldrate="150" spiritcost="-5">
+      <row lv="-1" coinadd="2x" speedadd=" 7 " shieldrate="101" duration="5" cost="12"/>
+    </category>
+  </rabbit>
+  <rabbit><ignored basiccoin="1"/></rabbit>
+</table>
+)";
+}  // namespace
+
+class LevelConfigTest : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        pf::setLogSink([this](pf::LogLevel, const std::string& line) { logLines.push_back(line); });
+        table = new LevelConfig(writeTempFile("grades.xml", kGrades));
+    }
+    void TearDown() override
+    {
+        delete table;
+        pf::resetLogForTests();
+        DataTest::TearDown();
+    }
+
+    LevelConfig* table = nullptr;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(LevelConfigTest, FactorsAddTheRowsUpToTheLevel)
+{
+    struct Case
+    {
+        int level, coin, speed;
+    };
+    const Case cases[] = {{-3, 100, 100}, {0, 100, 100}, {1, 105, 101}, {2, 110, 103}, {3, 120, 106}, {7, 120, 106}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(table->calcCoinFactor(1, c.level, false), c.coin) << c.level;
+        EXPECT_EQ(table->calcSpeedFactor(1, c.level, false), c.speed) << c.level;
+    }
+    EXPECT_EQ(table->calcCoinFactor(1, 2, true), 124);
+    EXPECT_EQ(table->calcSpeedFactor(1, 2, true), 107);
+}
+
+TEST_F(LevelConfigTest, CategoriesAndLevelsOutsideTheTable)
+{
+    for (int category : {0, 4, -1})
+    {
+        EXPECT_EQ(table->getCategory(category, false), nullptr);
+        EXPECT_EQ(table->getMaxLevelByCategory(category, false), 0);
+        EXPECT_EQ(table->calcCoinFactor(category, 2, false), 100);
+        EXPECT_EQ(table->calcSpeedFactor(category, 2, false), 100);
+    }
+    EXPECT_EQ(table->getNumOfCategories(false), 3);
+    EXPECT_EQ(table->getNumOfCategories(true), 1);
+    EXPECT_EQ(table->getCategory(2, true), nullptr);
+    EXPECT_EQ(table->getMaxLevelByCategory(1, false), 3);
+    EXPECT_EQ(table->getCfgItem(1, 0, false), nullptr);
+    EXPECT_EQ(table->getCfgItem(1, 4, false), nullptr);
+    const LevelConfigDataItem* row = table->getCfgItem(1, 2, false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->lv, 2);
+    EXPECT_EQ(row->shieldrate, 8);
+    EXPECT_EQ(row->duration, 1100);
+    EXPECT_EQ(row->cost, 150);
+}
+
+TEST_F(LevelConfigTest, ACategoryWithoutRowsKeepsItsDefaults)
+{
+    const LevelConfigDataCategory* bare = table->getCategory(2, false);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->value, 1);
+    EXPECT_EQ(bare->basiccoin, 100);
+    EXPECT_EQ(bare->basicspeed, 100);
+    EXPECT_EQ(bare->basicshieldrate, 0);
+    EXPECT_EQ(bare->spiritcost, 0);
+    EXPECT_EQ(table->getMaxLevelByCategory(2, false), 0);
+    EXPECT_EQ(table->calcCoinFactor(2, 5, false), 100);
+}
+
+TEST_F(LevelConfigTest, MalformedOrOutOfRangeFiguresKeepTheirDefaultsAndAreLogged)
+{
+    const LevelConfigDataCategory* bad = table->getCategory(3, false);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->value, 3);
+    EXPECT_EQ(bad->basiccoin, 100);
+    EXPECT_EQ(bad->basicspeed, 100);
+    EXPECT_EQ(bad->basicshieldrate, 0);
+    EXPECT_EQ(bad->spiritcost, 0);
+    const LevelConfigDataItem* row = table->getCfgItem(3, 1, false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->lv, 0);
+    EXPECT_EQ(row->coinadd, 0);
+    EXPECT_EQ(row->speedadd, 7);
+    EXPECT_EQ(row->shieldrate, 0);
+    EXPECT_EQ(row->duration, 5);
+    EXPECT_EQ(row->cost, 12);
+
+    int refused = 0;
+    for (const std::string& line : logLines)
+        refused += line.find("ignored") != std::string::npos;
+    EXPECT_EQ(refused, 7);
+    bool named = false;
+    for (const std::string& line : logLines)
+        named = named || line.find("basicspeed=\"99999999999\"") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(LevelConfigTest, AMissingFileGivesEmptySides)
+{
+    LevelConfig missing(m_dir + "nothing.xml");
+    EXPECT_EQ(missing.getNumOfCategories(false), 0);
+    EXPECT_EQ(missing.getNumOfCategories(true), 0);
+    EXPECT_EQ(missing.calcCoinFactor(1, 3, true), 100);
+    EXPECT_EQ(missing.getCfgItem(1, 1, false), nullptr);
+}

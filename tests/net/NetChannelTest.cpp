@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "NetFixture.h"
+#include "UserEvent.h"
+#include "data/GlobalData.h"
+#include "net/NetMsgBase.h"
+#include "platform/Engine.h"
+#include "platform/EventDispatcher.h"
+
+namespace {
+
+// The sends of the front request(s) as seen from the channel: the seconds each
+// failed exchange made the channel wait before its next send. Counted in ticks
+// of `dt`, from the tick whose frame ran the completion to the tick that sent.
+std::vector<float> measureWaits(NetChannel* channel, size_t waits, float dt, const std::function<void()>& tick)
+{
+    std::vector<float> out;
+    int idleTicks = -1;
+    for (int guard = 0; out.size() < waits && guard < 100000; ++guard) {
+        const bool wasBusy = channel->isBusy();
+        tick();
+        const bool busy = channel->isBusy();
+        if (wasBusy && !busy) {
+            idleTicks = 1;
+        } else if (!wasBusy && !busy && idleTicks > 0) {
+            ++idleTicks;
+        } else if (!wasBusy && busy && idleTicks > 0) {
+            ++idleTicks;
+            out.push_back(static_cast<float>(idleTicks - 1) * dt);
+            idleTicks = -1;
+        }
+    }
+    return out;
+}
+
+struct RequestKind {
+    const char* path;
+    std::string event;
+    int retry;
+    std::function<void(NetMsgBase&)> fill;
+    const char* query;  // after "msgNo=<n>"
+};
+
+} // namespace
+
+TEST_F(NetTest, EveryGameRequestKindGoesOutAsItsGet)
+{
+    const RequestKind kinds[] = {
+        {"/api/users", UserEvent::QUERY_ROLE_INFO, -1, [](NetMsgBase& m) { m.addProp("channel", std::string("unknown")); },
+         "&channel=unknown"},
+        {"/api/getmygift", UserEvent::GET_MY_GIFT, 5, [](NetMsgBase&) {}, ""},
+        {"/api/showmybattlerank", UserEvent::QUERY_MYVERSUS_ORDER, 1, [](NetMsgBase& m) { m.addProp("animalType", 2); },
+         "&animalType=2"},
+        {"/api/startbattle", UserEvent::START_VERSUS_GAME, 1,
+         [](NetMsgBase& m) {
+             m.addProp("animalType", 1);
+             m.addProp("category", 3);
+         },
+         "&animalType=1&category=3"},
+        {"/api/searchnexttarget", UserEvent::GET_NEW_RIVAL_INFO, 5,
+         [](NetMsgBase& m) {
+             m.addProp("animalType", 1);
+             m.addProp("targetRank", -1);
+         },
+         "&animalType=1&targetRank=-1"},
+        {"/api/saveprocess", UserEvent::NULL_MSG, -1,
+         [](NetMsgBase& m) {
+             m.setDiscardable(false);
+             m.addProp("animalType", 2);
+             m.addProp("distance", 1234);
+             m.addProp("category", 1);
+             m.addProp("roleLevel", 7);
+         },
+         "&animalType=2&distance=1234&category=1&roleLevel=7"},
+        {"/api/showdistancerank", UserEvent::QUERY_RANKING_LIST, 5,
+         [](NetMsgBase& m) {
+             m.addProp("index", 0);
+             m.addProp("size", 20);
+             m.addProp("animalType", 1);
+         },
+         "&index=0&size=20&animalType=1"},
+        // A nickname with non-ASCII letters, blanks and every escaped character.
+        {"/api/chgnickname", UserEvent::CHANGE_MY_NICKNAME, 1,
+         [](NetMsgBase& m) { m.addProp("nickName", std::string("Zo\xC3\xAB \xE4\xB8\xAD %&=+#?\t")); },
+         "&nickName=Zo%c3%ab%20%e4%b8%ad%20%25%26%3D%2B%23%3F%09"},
+    };
+    const std::string device = GlobalData::getUserUniqueId();
+    NetMsgBase::s_strUserToken = "tok-1";
+    for (const RequestKind& kind : kinds) {
+        NetMsgBase* msg = NetMsgBase::create(kind.path, kind.event, kind.retry);
+        kind.fill(*msg);
+        service()->postMsg(msg);
+    }
+    const size_t count = sizeof kinds / sizeof kinds[0];
+    ASSERT_TRUE(tickUntil([&] { return m_server.hitCount() == count && game()->getQueueSize() == 0; }));
+
+    std::vector<ServerHit> hits = m_server.hits();
+    ASSERT_EQ(count, hits.size());
+    const int first = std::stoi(hits[0].msgNo);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string identity = i == 0 ? device : "tok-1";
+        EXPECT_EQ("GET", hits[i].method);
+        EXPECT_EQ(std::string("/game") + kinds[i].path + "?phoneId=" + identity + "&msgNo=" + std::to_string(first + int(i))
+                      + kinds[i].query,
+                  hits[i].target);
+        EXPECT_EQ("", hits[i].body);
+        EXPECT_EQ(0u, hits[i].contentTypeCount);
+    }
+    EXPECT_EQ("Zo\xC3\xAB \xE4\xB8\xAD %&=+#?\t", httplib::detail::decode_url(
+                                                       hits.back().target.substr(hits.back().target.find("nickName=") + 9),
+                                                       false));
+}
+
+TEST_F(NetTest, MatchedReplyIsDeliveredAsItsEventOnTheNextTick)
+{
+    listen(UserEvent::GET_MY_GIFT);
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    tick();
+    ASSERT_TRUE(game()->isBusy());
+    // Frames alone run the completion, which only queues the result ...
+    ASSERT_TRUE(framesUntil([&] { return game()->getResultCount() == 1; }));
+    EXPECT_TRUE(m_replies.empty());
+    EXPECT_EQ(0u, game()->getQueueSize());
+    // ... and the service's next tick delivers it.
+    service()->advance(0.05f);
+    ASSERT_EQ(1u, m_replies.size());
+    EXPECT_EQ(UserEvent::GET_MY_GIFT, m_replies[0].eventName);
+    EXPECT_TRUE(m_replies[0].hadRoot);
+    EXPECT_EQ(0, m_replies[0].rt);
+    EXPECT_EQ(m_server.hits()[0].msgNo, m_replies[0].msgUid);
+    EXPECT_EQ(0u, game()->getResultCount());
+}
+
+TEST_F(NetTest, ReplyWithAnotherNumberSendsTheSameRequestAgain)
+{
+    std::atomic<int> answers{0};
+    m_server.setResponder([&answers](const ServerHit& hit, httplib::Response& res) {
+        if (answers++ == 0)
+            res.set_content("{\"msgNo\":1,\"rt\":0}", "application/json");
+        else
+            NetTestServer::echo(hit, res);
+    });
+    listen(UserEvent::GET_MY_GIFT);
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 1; }));
+    std::vector<ServerHit> hits = m_server.hits();
+    ASSERT_EQ(2u, hits.size());
+    EXPECT_EQ(hits[0].target, hits[1].target);
+    EXPECT_EQ(hits[1].msgNo, m_replies[0].msgUid);
+}
+
+TEST_F(NetTest, ReplyWithoutANumberMatchesNoRequestNotEvenNumberZero)
+{
+    GlobalData::getInstance()->setMsgIdCounter(0);
+    std::atomic<int> answers{0};
+    m_server.setResponder([&answers](const ServerHit& hit, httplib::Response& res) {
+        if (answers++ == 0)
+            res.set_content("{\"rt\":0}", "application/json");
+        else
+            NetTestServer::echo(hit, res);
+    });
+    listen(UserEvent::GET_MY_GIFT);
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 1; }));
+    EXPECT_EQ("0", m_server.hits()[0].msgNo);
+    EXPECT_EQ(2u, m_server.hitCount());
+}
+
+TEST_F(NetTest, AnsweredRequestWithoutReplyEventSendsNoEvent)
+{
+    listen(UserEvent::NULL_MSG);
+    service()->postMsg(NetMsgBase::create("/api/saveprocess", UserEvent::NULL_MSG, 1));
+    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }));
+    for (int i = 0; i < 5; ++i)
+        tick();
+    EXPECT_TRUE(m_replies.empty());
+    EXPECT_EQ(0u, game()->getResultCount());
+    EXPECT_EQ(1u, m_server.hitCount());
+}
+
+TEST_F(NetTest, NotFoundIsRetriedWithGrowingWaitsUntilTheSendsAreUsed)
+{
+    const float dt = 0.25f;
+    m_server.setResponder([](const ServerHit&, httplib::Response& res) { res.status = 404; });
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    service()->postMsg(NetMsgBase::create("/api/showmydisrank", UserEvent::QUERY_MYDIST_ORDER, 1));
+
+    std::vector<float> waits = measureWaits(game(), 5, dt, [&] { tick(dt); });
+    EXPECT_EQ((std::vector<float>{2, 5, 8, 11, 14}), waits);
+    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }, dt));
+
+    std::vector<ServerHit> hits = m_server.hits();
+    ASSERT_EQ(6u, hits.size());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ("/game/api/getmygift", hits[i].path);
+    EXPECT_EQ(hits[0].msgNo, hits[4].msgNo);
+    EXPECT_EQ("/game/api/showmydisrank", hits[5].path);
+    // The dropped request's failure still counted: the next wait would be 17 s.
+    EXPECT_FLOAT_EQ(20.0f, game()->getRetryDelay());
+}
+
+TEST_F(NetTest, RetryWaitStopsGrowingAt32Seconds)
+{
+    const float dt = 0.5f;
+    m_server.setResponder([](const ServerHit&, httplib::Response& res) { res.status = 404; });
+    service()->postMsg(NetMsgBase::create("/api/users", UserEvent::QUERY_ROLE_INFO, -1));
+    std::vector<float> waits = measureWaits(game(), 13, dt, [&] { tick(dt); });
+    EXPECT_EQ((std::vector<float>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 32, 32}), waits);
+}
+
+TEST_F(NetTest, OtherFailuresDropTheRequestAndPauseOneSecond)
+{
+    struct Failure {
+        const char* label;
+        int status;
+        const char* body;
+    };
+    const Failure failures[] = {
+        {"server error", 500, "{\"msgNo\":0}"},
+        {"success with an empty body", 200, ""},
+        {"bad request", 400, ""},
+    };
+    for (const Failure& f : failures) {
+        m_server.setResponder([f](const ServerHit&, httplib::Response& res) {
+            res.status = f.status;
+            if (*f.body)
+                res.set_content(f.body, "application/json");
+        });
+        const size_t before = m_server.hitCount();
+        const float dt = 0.25f;
+        NetMsgBase* kept = NetMsgBase::create("/api/saveprocess", UserEvent::NULL_MSG, -1);
+        kept->setDiscardable(false);
+        service()->postMsg(kept);
+        service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+        std::vector<float> waits = measureWaits(game(), 1, dt, [&] { tick(dt); });
+        EXPECT_EQ((std::vector<float>{1}), waits) << f.label;
+        ASSERT_TRUE(tickUntil([&] { return !game()->isBusy(); }, dt));
+        EXPECT_EQ(0u, game()->getQueueSize()) << f.label;
+        // Each request was sent once: even the non-discardable one is gone.
+        EXPECT_EQ(before + 2, m_server.hitCount()) << f.label;
+        // A later success still starts the 404 wait from 2 s.
+        EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay()) << f.label;
+        for (int i = 0; i < 8; ++i)
+            tick(dt);
+    }
+}
+
+TEST_F(NetTest, NothingListeningIsRetriedUntilTheServerIsBack)
+{
+    const float dt = 0.25f;
+    game()->setUrlPrefix("http://127.0.0.1:" + std::to_string(unusedLocalPort()) + "/game");
+    listen(UserEvent::GET_MY_GIFT);
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    std::vector<float> waits = measureWaits(game(), 2, dt, [&] { tick(dt); });
+    EXPECT_EQ((std::vector<float>{2, 5}), waits);
+    EXPECT_EQ(0u, m_server.hitCount());
+    EXPECT_EQ(1u, game()->getQueueSize());
+
+    useTestServer();
+    ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 1; }, dt));
+    EXPECT_EQ(1u, m_server.hitCount());
+    EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay());
+}
+
+TEST_F(NetTest, SlowReplyKeepsTheChannelBusyAndTheNextRequestWaiting)
+{
+    listen(UserEvent::GET_MY_GIFT);
+    listen(UserEvent::QUERY_MYDIST_ORDER);
+    m_server.hold();
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    service()->postMsg(NetMsgBase::create("/api/showmydisrank", UserEvent::QUERY_MYDIST_ORDER, 1));
+    ASSERT_TRUE(tickUntil([&] { return m_server.hitCount() == 1; }));
+    for (int i = 0; i < 20; ++i)
+        tick();
+    EXPECT_TRUE(game()->isBusy());
+    EXPECT_EQ(1u, m_server.hitCount());
+    EXPECT_TRUE(m_replies.empty());
+
+    m_server.release();
+    ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 2; }));
+    EXPECT_EQ(UserEvent::GET_MY_GIFT, m_replies[0].eventName);
+    EXPECT_EQ(UserEvent::QUERY_MYDIST_ORDER, m_replies[1].eventName);
+    EXPECT_EQ(2u, m_server.hitCount());
+}
+
+TEST_F(NetTest, ExhaustedDiscardableRequestIsDroppedUnsent)
+{
+    service()->postMsg(NetMsgBase::create("/api/never", UserEvent::GET_MY_GIFT, 0));
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 1));
+    tick();
+    EXPECT_FALSE(game()->isBusy());
+    EXPECT_EQ(1u, game()->getQueueSize());
+    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0; }));
+    ASSERT_EQ(1u, m_server.hitCount());
+    EXPECT_EQ("/game/api/getmygift", m_server.hits()[0].path);
+}
+
+TEST_F(NetTest, RepliesWaitWhileTheDispatcherIsDisabled)
+{
+    listen(UserEvent::GET_MY_GIFT);
+    pf::EventDispatcher* dispatcher = pf::Engine::getInstance()->getEventDispatcher();
+    dispatcher->setEnabled(false);
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    ASSERT_TRUE(tickUntil([&] { return game()->getResultCount() == 1; }));
+    for (int i = 0; i < 5; ++i)
+        tick();
+    EXPECT_EQ(1u, game()->getResultCount());
+    dispatcher->setEnabled(true);
+    tick();
+    EXPECT_EQ(1u, m_replies.size());
+    EXPECT_EQ(0u, game()->getResultCount());
+}
+
+TEST_F(NetTest, LogChannelIsSilentUntilTheLoginGivesAToken)
+{
+    const int localNow = 1700000000;
+    actAsLoginHandler(localNow);
+    m_server.setResponder([](const ServerHit& hit, httplib::Response& res) {
+        if (hit.path == "/game/api/users")
+            NetTestServer::echo(hit, res, "{\"token\":\"TK9\",\"serverTime\":1700000030,\"userName\":\"N\"}");
+        else
+            NetTestServer::echo(hit, res);
+    });
+
+    NetMsgBase* stat = NetMsgBase::create("/api/v1/buyitem", UserEvent::NULL_MSG, -1);
+    stat->setDiscardable(false);
+    stat->setLogMessage(true);
+    stat->getJsonObject()->pushTimeStamp("timeStamp", localNow - 100);
+    stat->getJsonObject()->push("it", 11);
+    service()->postMsg(stat);
+    for (int i = 0; i < 30; ++i)
+        tick();
+    EXPECT_EQ(0u, m_server.hitCount());
+    EXPECT_EQ(1u, logChannel()->getQueueSize());
+    // The log channel does not tick at all: its timer stands still.
+    EXPECT_FLOAT_EQ(0.0f, logChannel()->getSendTimer());
+
+    NetMsgBase* login = NetMsgBase::create("/api/users", UserEvent::QUERY_ROLE_INFO, -1);
+    login->addProp("channel", std::string("unknown"));
+    service()->postMsg(login);
+    ASSERT_TRUE(tickUntil([&] { return m_server.hitCount() == 2 && logChannel()->getQueueSize() == 0; }));
+
+    std::vector<ServerHit> hits = m_server.hits();
+    EXPECT_EQ("/game/api/users", hits[0].path);
+    EXPECT_EQ("/log/api/v1/buyitem", hits[1].path);
+    EXPECT_EQ("TK9", hits[1].phoneId);
+    EXPECT_EQ("POST", hits[1].method);
+    // Stamped before the login, sent after it: shifted by the server's 30 s.
+    EXPECT_EQ("{\"timeStamp\":1699999930,\"it\":11}", hits[1].body);
+}
+
+TEST_F(NetTest, NeitherTheTokenNorTheUrlReachesTheLog)
+{
+    actAsLoginHandler(1700000000);
+    m_server.setResponder([](const ServerHit& hit, httplib::Response& res) {
+        NetTestServer::echo(hit, res, "{\"token\":\"SECRET-TOKEN-42\",\"serverTime\":1700000000}");
+    });
+    service()->postMsg(NetMsgBase::create("/api/users", UserEvent::QUERY_ROLE_INFO, -1));
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
+    ASSERT_TRUE(tickUntil([&] { return m_server.hitCount() == 2 && game()->getQueueSize() == 0; }));
+    ASSERT_EQ("SECRET-TOKEN-42", m_server.hits()[1].phoneId);
+
+    EXPECT_FALSE(logMentions("SECRET-TOKEN-42"));
+    EXPECT_FALSE(logMentions("phoneId"));
+    EXPECT_FALSE(logMentions(GlobalData::getUserUniqueId()));
+    // What is logged instead: the path and the message number.
+    EXPECT_TRUE(logMentions("/api/getmygift msgNo " + m_server.hits()[1].msgNo));
+}

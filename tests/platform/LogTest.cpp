@@ -1,0 +1,71 @@
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using pf::LogLevel;
+
+namespace {
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pf::setLogSink([this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    }
+    void TearDown() override { pf::Engine::resetForTests(); }
+
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+} // namespace
+
+TEST_F(LogTest, EachLevelReachesTheSinkFormatted)
+{
+    pf::logDebug("d %d", 1);
+    pf::logInfo("i %s", "two");
+    pf::logWarn("w %.1f", 3.0);
+    pf::logError("e %c", '4');
+    pf::log(LogLevel::Info, "plain");
+    const std::vector<std::pair<LogLevel, std::string>> expected = {
+        {LogLevel::Debug, "d 1"}, {LogLevel::Info, "i two"}, {LogLevel::Warn, "w 3.0"},
+        {LogLevel::Error, "e 4"}, {LogLevel::Info, "plain"},
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(LogTest, LinesBelowTheLevelAreDropped)
+{
+    pf::setLogLevel(LogLevel::Warn);
+    pf::logDebug("no");
+    pf::logInfo("no");
+    pf::logWarn("yes");
+    pf::logError("yes");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, LogLevel::Warn);
+    EXPECT_EQ(lines[1].first, LogLevel::Error);
+}
+
+TEST_F(LogTest, LongLinesAreKeptWhole)
+{
+    const std::string longText(5000, 'x');
+    pf::logInfo("[%s]", longText.c_str());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].second, "[" + longText + "]");
+}
+
+TEST_F(LogTest, EngineResetRestoresStandardErrorAndLevel)
+{
+    pf::setLogLevel(LogLevel::Error);
+    pf::Engine::resetForTests();
+    EXPECT_EQ(pf::getLogLevel(), LogLevel::Debug);
+    ::testing::internal::CaptureStderr();
+    pf::logWarn("to stderr");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_NE(err.find("to stderr"), std::string::npos);
+}
