@@ -336,6 +336,35 @@ void JavaBridge::moreGame()
     callVoid("moreGame", "()V");
 }
 
+JavaVM* JavaBridge::createJavaVM(const std::string& classPath, const std::vector<std::string>& options,
+                                 JNIEnv** env)
+{
+    std::vector<std::string> texts;
+    texts.reserve(options.size() + 1);
+    texts.push_back("-Djava.class.path=" + classPath);
+    texts.insert(texts.end(), options.begin(), options.end());
+    std::vector<JavaVMOption> jvmOptions(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        jvmOptions[i].optionString = const_cast<char*>(texts[i].c_str());
+        jvmOptions[i].extraInfo = nullptr;
+    }
+    JavaVMInitArgs args;
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(jvmOptions.size());
+    args.options = jvmOptions.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+
+    JavaVM* vm = nullptr;
+    JNIEnv* created = nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&created), &args) != JNI_OK) {
+        return nullptr;
+    }
+    if (env != nullptr) {
+        *env = created;
+    }
+    return vm;
+}
+
 bool JavaBridge::registerNatives(JNIEnv* env, const char* className)
 {
     if (env == nullptr || className == nullptr) {

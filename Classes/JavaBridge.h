@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 class JavaBridge
 {
@@ -43,6 +44,14 @@ public:
     // The two host methods whose users call them directly rather than through ZorvaneGame.
     static std::string getUniqueId();  // default: the fixed 7-digit id
     static void moreGame();
+
+    // Starts a JVM in this process with `classPath` (entries joined by ':') and the
+    // further options in their order ("-Xrs", "-Dkey=value"), and gives the calling
+    // thread's env in `env`. Null when it did not start. A process can start only one
+    // JVM (a second call fails): the desktop host or a test program calls this once,
+    // before setJavaVM.
+    static JavaVM* createJavaVM(const std::string& classPath, const std::vector<std::string>& options,
+                                JNIEnv** env);
 
     // Binds onConfirmExitGame, onCancelExitGame and cppFunc1 as static natives of
     // `className` (the exported Java_... symbols serve a class loaded by the platform

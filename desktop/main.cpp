@@ -107,22 +107,10 @@ int parseOptions(int argc, char** argv, Options& options)
 // Starts the JVM with the host activity and binds the natives. Null on failure.
 JavaVM* startJvm(const Options& options)
 {
-    const std::string classPath = std::string("-Djava.class.path=") + ZORVANE_HOST_JAR;
-    const std::string dataFolder = std::string("-Dzorvane.data=") + options.data;
-    JavaVMOption jvmOptions[3];
-    jvmOptions[0].optionString = const_cast<char*>(classPath.c_str());
-    jvmOptions[1].optionString = const_cast<char*>(dataFolder.c_str());
-    // Leave SIGINT and SIGTERM to the process: Ctrl-C ends the host as usual.
-    jvmOptions[2].optionString = const_cast<char*>("-Xrs");
-    JavaVMInitArgs args;
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 3;
-    args.options = jvmOptions;
-    args.ignoreUnrecognized = JNI_FALSE;
-
-    JavaVM* vm = nullptr;
+    // -Xrs leaves SIGINT and SIGTERM to the process: Ctrl-C ends the host as usual.
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+    JavaVM* vm = JavaBridge::createJavaVM(ZORVANE_HOST_JAR, {"-Dzorvane.data=" + options.data, "-Xrs"}, &env);
+    if (vm == nullptr) {
         pf::logError("zorvane: the JVM did not start");
         return nullptr;
     }

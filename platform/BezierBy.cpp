@@ -1,6 +1,6 @@
 #include "platform/BezierBy.h"
 
-#include "platform/Node.h"
+#include <new>
 
 namespace pf {
 
@@ -44,31 +44,11 @@ BezierBy* BezierBy::reverse() const
     return create(m_duration, r);
 }
 
-void BezierBy::startWithTarget(Node* target)
+Vec2 BezierBy::offsetAt(float t) const
 {
-    ActionInterval::startWithTarget(target);
-    m_startPosition = target->getPosition();
-    m_previousPosition = m_startPosition;
-    m_firstStart = m_startPosition;
-}
-
-void BezierBy::update(float t)
-{
-    if (!m_target) {
-        return;
-    }
-    m_startPosition += m_target->getPosition() - m_previousPosition;
-    Vec2 position;
-    if (t == 1.0f) {
-        position = m_hasEnd ? m_end + (m_startPosition - m_firstStart) : m_startPosition + m_config.endPosition;
-    } else {
-        const BezierConfig& c = m_config;
-        position = m_startPosition +
-                   Vec2(bezierAt(0.0f, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
-                        bezierAt(0.0f, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t));
-    }
-    m_target->setPosition(position);
-    m_previousPosition = position;
+    const BezierConfig& c = m_config;
+    return Vec2(bezierAt(0.0f, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
+                bezierAt(0.0f, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t));
 }
 
 } // namespace pf

@@ -2,8 +2,7 @@
 // a duration. Adds up with other position actions like MoveBy.
 #pragma once
 
-#include "platform/ActionInterval.h"
-#include "platform/Types.h"
+#include "platform/RelativeMove.h"
 
 namespace pf {
 
@@ -13,7 +12,7 @@ struct BezierConfig {
     Vec2 endPosition;
 };
 
-class BezierBy : public ActionInterval {
+class BezierBy : public RelativeMove {
 public:
     static BezierBy* create(float duration, const BezierConfig& config);
     bool initWithDuration(float duration, const BezierConfig& config);
@@ -21,19 +20,13 @@ public:
     BezierBy* clone() const override;
     // The same curve travelled backwards from its end.
     BezierBy* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
     BezierBy() = default;
+    Vec2 offsetAt(float t) const override;
+    Vec2 endOffset() const override { return m_config.endPosition; }
 
     BezierConfig m_config;
-    Vec2 m_startPosition;
-    Vec2 m_previousPosition;
-    // Set by BezierTo: the last update lands on m_end exactly.
-    bool m_hasEnd = false;
-    Vec2 m_end;
-    Vec2 m_firstStart;
 };
 
 } // namespace pf

@@ -13,6 +13,12 @@ Color4F withOpacity(const Color4F& color, uint8_t opacity) {
     return Color4F(color.r, color.g, color.b, color.a * (float(opacity) / 255.0f));
 }
 
+// The four corners of the axis-aligned rectangle with these opposite corners,
+// counter-clockwise from `origin` when it is the lower left.
+std::vector<Vec2> rectCorners(const Vec2& origin, const Vec2& destination) {
+    return {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+}
+
 } // namespace
 
 void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
@@ -36,7 +42,7 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
 void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
     Shape shape;
     shape.kind = ShapeKind::RECT;
-    shape.points = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    shape.points = rectCorners(origin, destination);
     shape.filled = false;
     shape.borderWidth = 1.0f;
     shape.borderColor = color;
@@ -47,7 +53,7 @@ void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
     Shape shape;
     shape.kind = ShapeKind::RECT;
-    shape.points = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    shape.points = rectCorners(origin, destination);
     shape.fillColor = color;
     m_shapes.push_back(shape);
 }

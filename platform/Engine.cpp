@@ -180,16 +180,7 @@ void Engine::finishTransition(bool now)
 
 void Engine::setView(View* view)
 {
-    if (view == m_view) {
-        return;
-    }
-    if (view) {
-        view->retain();
-    }
-    if (m_view) {
-        m_view->release();
-    }
-    m_view = view;
+    assignRetained(m_view, view);
 }
 
 Size Engine::getVisibleSize() const

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "platform/Node.h"
+#include <new>
 
 namespace pf {
 
@@ -37,30 +36,11 @@ JumpBy* JumpBy::reverse() const
     return create(m_duration, -m_delta, m_height, m_jumps);
 }
 
-void JumpBy::startWithTarget(Node* target)
+Vec2 JumpBy::offsetAt(float t) const
 {
-    ActionInterval::startWithTarget(target);
-    m_startPosition = target->getPosition();
-    m_previousPosition = m_startPosition;
-    m_firstStart = m_startPosition;
-}
-
-void JumpBy::update(float t)
-{
-    if (!m_target) {
-        return;
-    }
-    m_startPosition += m_target->getPosition() - m_previousPosition;
-    Vec2 position;
-    if (t == 1.0f) {
-        position = m_hasEnd ? m_end + (m_startPosition - m_firstStart) : m_startPosition + m_delta;
-    } else {
-        const float frac = std::fmod(t * static_cast<float>(m_jumps), 1.0f);
-        const float lift = m_height * 4.0f * frac * (1.0f - frac);
-        position = m_startPosition + Vec2(m_delta.x * t, m_delta.y * t + lift);
-    }
-    m_target->setPosition(position);
-    m_previousPosition = position;
+    const float frac = std::fmod(t * static_cast<float>(m_jumps), 1.0f);
+    const float lift = m_height * 4.0f * frac * (1.0f - frac);
+    return Vec2(m_delta.x * t, m_delta.y * t + lift);
 }
 
 } // namespace pf

@@ -2,12 +2,11 @@
 // duration. Adds up with other position actions like MoveBy.
 #pragma once
 
-#include "platform/ActionInterval.h"
-#include "platform/Types.h"
+#include "platform/RelativeMove.h"
 
 namespace pf {
 
-class JumpBy : public ActionInterval {
+class JumpBy : public RelativeMove {
 public:
     // jumps below 1 count as 1.
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
@@ -15,21 +14,15 @@ public:
 
     JumpBy* clone() const override;
     JumpBy* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
     JumpBy() = default;
+    Vec2 offsetAt(float t) const override;
+    Vec2 endOffset() const override { return m_delta; }
 
     Vec2 m_delta;
     float m_height = 0.0f;
     int m_jumps = 1;
-    Vec2 m_startPosition;
-    Vec2 m_previousPosition;
-    // Set by JumpTo: the last update lands on m_end exactly.
-    bool m_hasEnd = false;
-    Vec2 m_end;
-    Vec2 m_firstStart;
 };
 
 } // namespace pf

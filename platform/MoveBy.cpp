@@ -1,6 +1,6 @@
 #include "platform/MoveBy.h"
 
-#include "platform/Node.h"
+#include <new>
 
 namespace pf {
 
@@ -30,30 +30,6 @@ MoveBy* MoveBy::clone() const
 MoveBy* MoveBy::reverse() const
 {
     return create(m_duration, -m_delta);
-}
-
-void MoveBy::startWithTarget(Node* target)
-{
-    ActionInterval::startWithTarget(target);
-    m_startPosition = target->getPosition();
-    m_previousPosition = m_startPosition;
-    m_firstStart = m_startPosition;
-}
-
-void MoveBy::update(float t)
-{
-    if (!m_target) {
-        return;
-    }
-    m_startPosition += m_target->getPosition() - m_previousPosition;
-    Vec2 position;
-    if (t == 1.0f) {
-        position = m_hasEnd ? m_end + (m_startPosition - m_firstStart) : m_startPosition + m_delta;
-    } else {
-        position = m_startPosition + m_delta * t;
-    }
-    m_target->setPosition(position);
-    m_previousPosition = position;
 }
 
 } // namespace pf

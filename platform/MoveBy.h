@@ -2,12 +2,11 @@
 // node add up: changes made by others meanwhile are kept.
 #pragma once
 
-#include "platform/ActionInterval.h"
-#include "platform/Types.h"
+#include "platform/RelativeMove.h"
 
 namespace pf {
 
-class MoveBy : public ActionInterval {
+class MoveBy : public RelativeMove {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
     bool initWithDuration(float duration, const Vec2& delta);
@@ -15,19 +14,13 @@ public:
     MoveBy* clone() const override;
     // A move by the opposite offset.
     MoveBy* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
     MoveBy() = default;
+    Vec2 offsetAt(float t) const override { return m_delta * t; }
+    Vec2 endOffset() const override { return m_delta; }
 
     Vec2 m_delta;
-    Vec2 m_startPosition;
-    Vec2 m_previousPosition;
-    // Set by MoveTo: the last update lands on m_end exactly.
-    bool m_hasEnd = false;
-    Vec2 m_end;
-    Vec2 m_firstStart;
 };
 
 } // namespace pf

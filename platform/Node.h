@@ -119,7 +119,7 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
 
     // --- look ---------------------------------------------------------------
-    void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return m_opacity; }

@@ -4,45 +4,35 @@
 
 namespace pf {
 
+namespace {
+
+// A soft burst: many-coloured particles open outwards and curl slowly back.
+const ParticlePreset kFlower = {
+    Vec2(0.0f, 0.0f),                  // gravity
+    -60.0f, 16.0f,                     // radial, tangential acceleration
+    90.0f, 360.0f,                     // angle and its spread
+    80.0f, 10.0f,                      // speed and its spread
+    Vec2(0.0f, 0.0f),                  // birth spread
+    4.0f, 1.0f,                        // life and its spread
+    30.0f, 10.0f,                      // start size and its spread
+    Color4F(0.5f, 0.5f, 0.5f, 1.0f),   // start colour
+    Color4F(0.5f, 0.5f, 0.5f, 0.5f),   // start colour spread
+    Color4F(0.0f, 0.0f, 0.0f, 1.0f),   // end colour
+    Color4F(0.0f, 0.0f, 0.0f, 0.0f),   // end colour spread
+};
+
+} // namespace
+
 ParticleFlower* ParticleFlower::create() {
     return createWithTotalParticles(kDefaultTotalParticles);
 }
 
 ParticleFlower* ParticleFlower::createWithTotalParticles(int count) {
-    auto* system = new (std::nothrow) ParticleFlower();
-    if (system != nullptr && system->initWithTotalParticles(count)) {
-        system->autorelease();
-        return system;
-    }
-    delete system;
-    return nullptr;
+    return autoreleaseWithTotalParticles(new (std::nothrow) ParticleFlower(), count);
 }
 
 bool ParticleFlower::initWithTotalParticles(int count) {
-    if (!ParticleSystem::initWithTotalParticles(count)) {
-        return false;
-    }
-    setDuration(kDurationInfinity);
-    setGravity(Vec2(0.0f, 0.0f));
-    setRadialAccel(-60.0f);
-    setTangentialAccel(16.0f);
-    setAngle(90.0f);
-    setAngleVar(360.0f);
-    setSpeed(80.0f);
-    setSpeedVar(10.0f);
-    setLife(4.0f);
-    setLifeVar(1.0f);
-    setStartSize(30.0f);
-    setStartSizeVar(10.0f);
-    setEndSize(kStartSizeEqualToEndSize);
-    setStartColor(Color4F(0.5f, 0.5f, 0.5f, 1.0f));
-    setStartColorVar(Color4F(0.5f, 0.5f, 0.5f, 0.5f));
-    setEndColor(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
-    setEndColorVar(Color4F(0.0f, 0.0f, 0.0f, 0.0f));
-    setBlendAdditive(true);
-    // The whole count alive at once, on average.
-    setEmissionRate(float(getTotalParticles()) / getLife());
-    return true;
+    return initWithPreset(count, kFlower);
 }
 
 } // namespace pf

@@ -4,43 +4,35 @@
 
 namespace pf {
 
+namespace {
+
+// A glowing trail: thrown in every direction and pulled up-left.
+const ParticlePreset kMeteor = {
+    Vec2(-180.0f, 180.0f),             // gravity
+    0.0f, 0.0f,                        // radial, tangential acceleration
+    90.0f, 360.0f,                     // angle and its spread
+    16.0f, 6.0f,                       // speed and its spread
+    Vec2(0.0f, 0.0f),                  // birth spread
+    1.8f, 0.9f,                        // life and its spread
+    56.0f, 10.0f,                      // start size and its spread
+    Color4F(0.25f, 0.4f, 0.75f, 1.0f), // start colour
+    Color4F(0.0f, 0.0f, 0.2f, 0.1f),   // start colour spread
+    Color4F(0.0f, 0.0f, 0.0f, 1.0f),   // end colour
+    Color4F(0.0f, 0.0f, 0.0f, 0.0f),   // end colour spread
+};
+
+} // namespace
+
 ParticleMeteor* ParticleMeteor::create() {
     return createWithTotalParticles(kDefaultTotalParticles);
 }
 
 ParticleMeteor* ParticleMeteor::createWithTotalParticles(int count) {
-    auto* system = new (std::nothrow) ParticleMeteor();
-    if (system != nullptr && system->initWithTotalParticles(count)) {
-        system->autorelease();
-        return system;
-    }
-    delete system;
-    return nullptr;
+    return autoreleaseWithTotalParticles(new (std::nothrow) ParticleMeteor(), count);
 }
 
 bool ParticleMeteor::initWithTotalParticles(int count) {
-    if (!ParticleSystem::initWithTotalParticles(count)) {
-        return false;
-    }
-    setDuration(kDurationInfinity);
-    setGravity(Vec2(-180.0f, 180.0f));
-    setAngle(90.0f);
-    setAngleVar(360.0f);
-    setSpeed(16.0f);
-    setSpeedVar(6.0f);
-    setLife(1.8f);
-    setLifeVar(0.9f);
-    setStartSize(56.0f);
-    setStartSizeVar(10.0f);
-    setEndSize(kStartSizeEqualToEndSize);
-    setStartColor(Color4F(0.25f, 0.4f, 0.75f, 1.0f));
-    setStartColorVar(Color4F(0.0f, 0.0f, 0.2f, 0.1f));
-    setEndColor(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
-    setEndColorVar(Color4F(0.0f, 0.0f, 0.0f, 0.0f));
-    setBlendAdditive(true);
-    // The whole count alive at once, on average.
-    setEmissionRate(float(getTotalParticles()) / getLife());
-    return true;
+    return initWithPreset(count, kMeteor);
 }
 
 } // namespace pf

@@ -57,13 +57,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plist) {
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int count) {
-    auto* system = new (std::nothrow) ParticleSystem();
-    if (system != nullptr && system->initWithTotalParticles(count)) {
-        system->autorelease();
-        return system;
-    }
-    delete system;
-    return nullptr;
+    return autoreleaseWithTotalParticles(new (std::nothrow) ParticleSystem(), count);
 }
 
 ParticleSystem::~ParticleSystem() {
@@ -87,6 +81,33 @@ bool ParticleSystem::initWithTotalParticles(int count) {
     m_elapsed = 0.0f;
     m_emitCounter = 0.0f;
     scheduleUpdate(); // paused until the system is on stage
+    return true;
+}
+
+bool ParticleSystem::initWithPreset(int count, const ParticlePreset& preset) {
+    if (!ParticleSystem::initWithTotalParticles(count)) {
+        return false;
+    }
+    m_duration = kDurationInfinity;
+    m_gravity = preset.gravity;
+    m_radialAccel = preset.radialAccel;
+    m_tangentialAccel = preset.tangentialAccel;
+    m_angle = preset.angle;
+    m_angleVar = preset.angleVar;
+    m_speed = preset.speed;
+    m_speedVar = preset.speedVar;
+    m_posVar = preset.posVar;
+    m_life = preset.life;
+    m_lifeVar = preset.lifeVar;
+    m_startSize = preset.startSize;
+    m_startSizeVar = preset.startSizeVar;
+    m_endSize = kStartSizeEqualToEndSize;
+    m_startColor = preset.startColor;
+    m_startColorVar = preset.startColorVar;
+    m_endColor = preset.endColor;
+    m_endColorVar = preset.endColorVar;
+    m_blendAdditive = true;
+    setEmissionRate(float(m_totalParticles) / m_life);
     return true;
 }
 
@@ -180,16 +201,7 @@ void ParticleSystem::setTotalParticles(int count) {
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
-    if (texture == m_texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (m_texture != nullptr) {
-        m_texture->release();
-    }
-    m_texture = texture;
+    assignRetained(m_texture, texture);
 }
 
 void ParticleSystem::onEnter() {

@@ -12,6 +12,26 @@
 
 namespace pf {
 
+// What a ready-made effect (ParticleFire, ...) sets up; see initWithPreset.
+struct ParticlePreset {
+    Vec2 gravity;
+    float radialAccel = 0.0f;
+    float tangentialAccel = 0.0f;
+    float angle = 0.0f;
+    float angleVar = 0.0f;
+    float speed = 0.0f;
+    float speedVar = 0.0f;
+    Vec2 posVar;
+    float life = 0.0f;
+    float lifeVar = 0.0f;
+    float startSize = 0.0f;
+    float startSizeVar = 0.0f;
+    Color4F startColor;
+    Color4F startColorVar;
+    Color4F endColor;
+    Color4F endColorVar;
+};
+
 class ParticleSystem : public Node {
 public:
     static constexpr float kDurationInfinity = -1.0f;
@@ -143,6 +163,25 @@ public:
 
 protected:
     ParticleSystem() = default;
+
+    // The create step the ready-made effects share: initWithTotalParticles(count) on
+    // a fresh system, then autorelease; one that fails (or was not allocated) is
+    // deleted and null returned.
+    template <typename System>
+    static System* autoreleaseWithTotalParticles(System* system, int count)
+    {
+        if (system != nullptr && system->initWithTotalParticles(count)) {
+            system->autorelease();
+            return system;
+        }
+        delete system;
+        return nullptr;
+    }
+    // The set-up of a ready-made effect: ParticleSystem::initWithTotalParticles(count)
+    // (not the override), then the preset's values; endless, each particle keeps its
+    // start size, blended additively, emitting so that the whole count is alive at
+    // once on average.
+    bool initWithPreset(int count, const ParticlePreset& preset);
 
 private:
     void addParticle();

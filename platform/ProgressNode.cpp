@@ -53,13 +53,7 @@ void ProgressNode::setSprite(Sprite* sprite) {
         logWarn("ProgressNode::setSprite: null sprite refused");
         return;
     }
-    if (sprite != m_sprite) {
-        sprite->retain();
-        if (m_sprite != nullptr) {
-            m_sprite->release();
-        }
-        m_sprite = sprite;
-    }
+    assignRetained(m_sprite, sprite);
     setContentSize(sprite->getContentSize());
 }
 

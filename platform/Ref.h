@@ -30,6 +30,45 @@ private:
     unsigned m_referenceCount;
 };
 
+// Holds one reference for a scope, so that code which may drop the last other
+// reference (a callback removing its own node) runs on a live object. Null holds
+// nothing.
+struct RefGuard {
+    explicit RefGuard(Ref* ref) : m_ref(ref)
+    {
+        if (m_ref != nullptr) {
+            m_ref->retain();
+        }
+    }
+    ~RefGuard()
+    {
+        if (m_ref != nullptr) {
+            m_ref->release();
+        }
+    }
+    RefGuard(const RefGuard&) = delete;
+    RefGuard& operator=(const RefGuard&) = delete;
+    Ref* m_ref;
+};
+
+// Points a retained slot at `value` (either may be null): the new object is
+// retained before the old one is released, so one kept alive only through the
+// old object survives the swap.
+template <typename T>
+void assignRetained(T*& slot, T* value)
+{
+    if (value == slot) {
+        return;
+    }
+    if (value != nullptr) {
+        value->retain();
+    }
+    if (slot != nullptr) {
+        slot->release();
+    }
+    slot = value;
+}
+
 } // namespace pf
 
 // Defines `static T* create()`: allocate, run init(), autorelease; null (and the

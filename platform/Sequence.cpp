@@ -4,18 +4,6 @@
 
 namespace pf {
 
-Sequence* Sequence::createWithList(const std::vector<FiniteTimeAction*>& list)
-{
-    std::vector<FiniteTimeAction*> actions;
-    for (FiniteTimeAction* action : list) {
-        if (!action) {
-            break;
-        }
-        actions.push_back(action);
-    }
-    return create(actions);
-}
-
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
     Sequence* action = new (std::nothrow) Sequence();
@@ -29,46 +17,28 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
+    const size_t first = m_actions.size();
+    adoptActions(actions);
     double total = 0.0;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            continue;
-        }
-        action->retain();
-        m_actions.push_back(action);
+    for (size_t i = first; i < m_actions.size(); ++i) {
         m_starts.push_back(total);
-        total += action->getDuration();
+        total += m_actions[i]->getDuration();
     }
     ActionInterval::initWithDuration(static_cast<float>(total));
     return true;
 }
 
-Sequence::~Sequence()
-{
-    for (FiniteTimeAction* action : m_actions) {
-        action->release();
-    }
-}
-
 Sequence* Sequence::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : m_actions) {
-        copies.push_back(action->clone());
-    }
-    return create(copies);
+    return create(clonedActions());
 }
 
 Sequence* Sequence::reverse() const
 {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
-        if (!r) {
-            logWarn("Sequence::reverse: an action in the sequence cannot be reversed");
-            return nullptr;
-        }
-        reversed.push_back(r);
+    if (!reverseEach(std::vector<FiniteTimeAction*>(m_actions.rbegin(), m_actions.rend()), reversed)) {
+        logWarn("Sequence::reverse: an action in the sequence cannot be reversed");
+        return nullptr;
     }
     return create(reversed);
 }

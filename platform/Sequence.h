@@ -4,25 +4,23 @@
 #pragma once
 
 #include <cstddef>
-#include <type_traits>
 #include <vector>
 
-#include "platform/ActionInterval.h"
+#include "platform/CompositeAction.h"
 
 namespace pf {
 
-class Sequence : public ActionInterval {
+class Sequence : public CompositeAction {
 public:
     // Sequence::create(a, b, c, nullptr): the list ends at the first null.
     template <typename... Rest>
     static Sequence* create(FiniteTimeAction* first, Rest... rest)
     {
-        return createWithList({first, listItem(rest)...});
+        return create(untilNull(first, rest...));
     }
     // Null entries are skipped.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
 
     Sequence* clone() const override;
     // The reversed actions in reverse order; null when one is not reversible.
@@ -36,16 +34,6 @@ public:
 protected:
     Sequence() = default;
 
-    static FiniteTimeAction* listItem(FiniteTimeAction* action) { return action; }
-    static FiniteTimeAction* listItem(std::nullptr_t) { return nullptr; }
-    template <typename I, typename = std::enable_if_t<std::is_integral<I>::value>>
-    static FiniteTimeAction* listItem(I)
-    {
-        return nullptr;
-    }
-    static Sequence* createWithList(const std::vector<FiniteTimeAction*>& list);
-
-    std::vector<FiniteTimeAction*> m_actions;
     std::vector<double> m_starts;
     size_t m_current = 0;
     bool m_currentStarted = false;

@@ -21,14 +21,6 @@ constexpr double kTimeEpsilon = 1e-5;
 constexpr int kMaxPassesPerStep = 1000;
 constexpr int kMaxSwitchesPerStep = 64;
 
-struct RefGuard {
-    explicit RefGuard(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~RefGuard() { m_ref->release(); }
-    RefGuard(const RefGuard&) = delete;
-    RefGuard& operator=(const RefGuard&) = delete;
-    Ref* m_ref;
-};
-
 bool reached(double boundary, double time)
 {
     return time + kTimeEpsilon >= boundary;

@@ -6,18 +6,6 @@
 
 namespace pf {
 
-Spawn* Spawn::createWithList(const std::vector<FiniteTimeAction*>& list)
-{
-    std::vector<FiniteTimeAction*> actions;
-    for (FiniteTimeAction* action : list) {
-        if (!action) {
-            break;
-        }
-        actions.push_back(action);
-    }
-    return create(actions);
-}
-
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
     Spawn* action = new (std::nothrow) Spawn();
@@ -31,46 +19,28 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
+    const size_t first = m_actions.size();
+    adoptActions(actions);
     float longest = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) {
-            continue;
-        }
-        action->retain();
-        m_actions.push_back(action);
-        longest = std::max(longest, action->getDuration());
+    for (size_t i = first; i < m_actions.size(); ++i) {
+        longest = std::max(longest, m_actions[i]->getDuration());
     }
     m_finished.assign(m_actions.size(), false);
     ActionInterval::initWithDuration(longest);
     return true;
 }
 
-Spawn::~Spawn()
-{
-    for (FiniteTimeAction* action : m_actions) {
-        action->release();
-    }
-}
-
 Spawn* Spawn::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : m_actions) {
-        copies.push_back(action->clone());
-    }
-    return create(copies);
+    return create(clonedActions());
 }
 
 Spawn* Spawn::reverse() const
 {
     std::vector<FiniteTimeAction*> reversed;
-    for (FiniteTimeAction* action : m_actions) {
-        FiniteTimeAction* r = action->reverse();
-        if (!r) {
-            logWarn("Spawn::reverse: an action in the spawn cannot be reversed");
-            return nullptr;
-        }
-        reversed.push_back(r);
+    if (!reverseEach(m_actions, reversed)) {
+        logWarn("Spawn::reverse: an action in the spawn cannot be reversed");
+        return nullptr;
     }
     return create(reversed);
 }

@@ -120,13 +120,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 
 void Sprite::setTexture(Texture2D* texture) {
     if (texture != m_texture) {
-        if (texture != nullptr) {
-            texture->retain();
-        }
-        if (m_texture != nullptr) {
-            m_texture->release();
-        }
-        m_texture = texture;
+        assignRetained(m_texture, texture);
         holdFrame(nullptr);
     }
     if (texture != nullptr && m_rect.size == Size::ZERO) {
@@ -187,16 +181,7 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 }
 
 void Sprite::holdFrame(SpriteFrame* frame) {
-    if (frame == m_spriteFrame) {
-        return;
-    }
-    if (frame != nullptr) {
-        frame->retain();
-    }
-    if (m_spriteFrame != nullptr) {
-        m_spriteFrame->release();
-    }
-    m_spriteFrame = frame;
+    assignRetained(m_spriteFrame, frame);
 }
 
 void Sprite::draw(RenderBackend& renderer, const AffineTransform& nodeToWorld) {

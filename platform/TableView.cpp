@@ -19,14 +19,6 @@ namespace {
 
 const char* const kScrollKey = "pf.TableView.scroll";
 
-struct KeepAlive {
-    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~KeepAlive() { m_ref->release(); }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-    Ref* m_ref;
-};
-
 } // namespace
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container)
@@ -52,25 +44,10 @@ bool TableView::initWithViewSize(const Size& viewSize, Node* container)
     addChild(m_container);
     setViewSize(viewSize);
 
-    m_touchListener = TouchListener::create();
+    m_touchListener = TouchListener::createForwarding(this, &TableView::onTouchBegan, &TableView::onTouchMoved,
+                                                      &TableView::onTouchEnded, &TableView::onTouchCancelled);
     m_touchListener->retain();
     m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        return onTouchBegan(touch, event);
-    };
-    m_touchListener->onTouchMoved = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        onTouchMoved(touch, event);
-    };
-    m_touchListener->onTouchEnded = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        onTouchEnded(touch, event);
-    };
-    m_touchListener->onTouchCancelled = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        onTouchCancelled(touch, event);
-    };
     Engine::getInstance()->getEventDispatcher()->addNodeListener(m_touchListener, this);
     return true;
 }
@@ -291,7 +268,7 @@ void TableView::updateVisibleCells()
 {
     if (m_updatingCells) return;
     m_updatingCells = true;
-    KeepAlive self(this);
+    RefGuard self(this);
 
     const ssize_t count = cellCount();
     ssize_t first = 0;
@@ -357,7 +334,7 @@ void TableView::reloadData()
         logError("TableView: reloadData from inside tableCellAtIndex refused; reload after it returns");
         return;
     }
-    KeepAlive self(this);
+    RefGuard self(this);
     std::vector<TableViewCell*> shown;
     shown.swap(m_usedCells);
     for (TableViewCell* cell : shown) recycleCell(cell);

@@ -19,6 +19,14 @@ public:
 
     // Autoreleased; register it with the EventDispatcher. onTouchBegan is required.
     static TouchListener* create();
+    // Like create(), with the four slots calling `owner`'s members; the owner is
+    // retained for each call, so a slot may remove it. The listener does not keep
+    // the owner between calls: the owner unregisters it before it dies.
+    template <typename Owner>
+    static TouchListener* createForwarding(Owner* owner, bool (Owner::*began)(Touch*, Event*),
+                                           void (Owner::*moved)(Touch*, Event*),
+                                           void (Owner::*ended)(Touch*, Event*),
+                                           void (Owner::*cancelled)(Touch*, Event*));
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
@@ -40,5 +48,34 @@ private:
     bool m_swallowTouches = false;
     std::vector<int> m_claimedTouches;
 };
+
+template <typename Owner>
+TouchListener* TouchListener::createForwarding(Owner* owner, bool (Owner::*began)(Touch*, Event*),
+                                               void (Owner::*moved)(Touch*, Event*),
+                                               void (Owner::*ended)(Touch*, Event*),
+                                               void (Owner::*cancelled)(Touch*, Event*))
+{
+    TouchListener* listener = create();
+    if (listener == nullptr) {
+        return nullptr;
+    }
+    listener->onTouchBegan = [owner, began](Touch* touch, Event* event) {
+        RefGuard self(owner);
+        return (owner->*began)(touch, event);
+    };
+    listener->onTouchMoved = [owner, moved](Touch* touch, Event* event) {
+        RefGuard self(owner);
+        (owner->*moved)(touch, event);
+    };
+    listener->onTouchEnded = [owner, ended](Touch* touch, Event* event) {
+        RefGuard self(owner);
+        (owner->*ended)(touch, event);
+    };
+    listener->onTouchCancelled = [owner, cancelled](Touch* touch, Event* event) {
+        RefGuard self(owner);
+        (owner->*cancelled)(touch, event);
+    };
+    return listener;
+}
 
 } // namespace pf

@@ -7,18 +7,6 @@
 
 namespace pf {
 
-namespace {
-
-struct KeepAlive {
-    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~KeepAlive() { m_ref->release(); }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-    Ref* m_ref;
-};
-
-} // namespace
-
 Widget::Widget() = default;
 
 Widget::~Widget()
@@ -36,25 +24,10 @@ bool Widget::init()
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setCascadeColorEnabled(true);
-    m_touchListener = TouchListener::create();
+    m_touchListener = TouchListener::createForwarding(this, &Widget::onTouchBegan, &Widget::onTouchMoved,
+                                                      &Widget::onTouchEnded, &Widget::onTouchCancelled);
     m_touchListener->retain();
     m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        return onTouchBegan(touch, event);
-    };
-    m_touchListener->onTouchMoved = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        onTouchMoved(touch, event);
-    };
-    m_touchListener->onTouchEnded = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        onTouchEnded(touch, event);
-    };
-    m_touchListener->onTouchCancelled = [this](Touch* touch, Event* event) {
-        KeepAlive self(this);
-        onTouchCancelled(touch, event);
-    };
     return true;
 }
 

@@ -23,59 +23,63 @@ const char* const GlobalData::kInstallIdKey = "installUniqueId";
 GlobalData* GlobalData::s_pInstance = nullptr;
 std::string GlobalData::s_strUserUid;
 
-// Start values are those of the 1280 x 720 design size; the constructor
-// computes them again from the visible size.
-float GlobalData::sScreenWidth = 1280.0f;
-float GlobalData::sScreenHeight = 720.0f;
-float GlobalData::sHalfScreen = 640.0f;
-float GlobalData::sKeyPos1 = 512.0f;
-float GlobalData::sKeyPos2 = 128.0f;
-float GlobalData::sKeyPos3 = -256.0f;
-float GlobalData::sKeyPos7 = 704.0f;
-float GlobalData::sKeyPos8 = 256.0f;
-float GlobalData::sKeyPos9 = 1472.0f;
-float GlobalData::sKeyPosM = -1280.0f;
-float GlobalData::sKeyPosN = 2560.0f;
-float GlobalData::sLeftTH = -640.0f;
-float GlobalData::sRightTH = 1920.0f;
-float GlobalData::sRespawnY = 511.2f;
+// Every other static with its start value, for the definitions below and for
+// resetForTests. The screen metrics start as those of the 1280 x 720 design
+// size; the constructor computes them again from the visible size. The last
+// track kind starts as the rainbow one, neither menu nor run, so the first
+// request for either always starts a track.
+#define GLOBAL_DATA_STATICS(X)                           \
+    X(float, sScreenWidth, 1280.0f)                      \
+    X(float, sScreenHeight, 720.0f)                      \
+    X(float, sHalfScreen, 640.0f)                        \
+    X(float, sKeyPos1, 512.0f)                           \
+    X(float, sKeyPos2, 128.0f)                           \
+    X(float, sKeyPos3, -256.0f)                          \
+    X(float, sKeyPos7, 704.0f)                           \
+    X(float, sKeyPos8, 256.0f)                           \
+    X(float, sKeyPos9, 1472.0f)                          \
+    X(float, sKeyPosM, -1280.0f)                         \
+    X(float, sKeyPosN, 2560.0f)                          \
+    X(float, sLeftTH, -640.0f)                           \
+    X(float, sRightTH, 1920.0f)                          \
+    X(float, sRespawnY, 511.2f)                          \
+    X(float, sGravity, -3884.76f)                        \
+    X(float, sJumpHeight1, 248.0f)                       \
+    X(float, sJumpHeight2, 173.0f)                       \
+    X(float, sJumpSpeed1, 1388.11f)                      \
+    X(float, sJumpSpeed2, 1159.36f)                      \
+    X(float, normalSpeed, 530.0f)                        \
+    X(float, basicSpeed, 530.0f)                         \
+    X(float, rivalSpeed, 530.0f)                         \
+    X(float, moveSpeed, 530.0f)                          \
+    X(float, roleSpeed, 530.0f)                          \
+    X(float, scrollingSpeed, 530.0f)                     \
+    X(bool, sbWaitForFirstLanding, true)                 \
+    X(bool, sbStageComplete, false)                      \
+    X(bool, bRainbowMode, false)                         \
+    X(float, rainbowDistance, 0.0f)                      \
+    X(bool, sbAttractive, false)                         \
+    X(bool, sbGobi, false)                               \
+    X(pf::Node*, spPlayer, nullptr)                      \
+    X(float, s_fDiedPosX, 0.0f)                          \
+    X(unsigned, s_nPauseFlags, 0)                        \
+    X(unsigned, s_nBgdMusicPauseFlags, 0)                \
+    X(unsigned, s_nGuideFlags, 0)                        \
+    X(int, s_nDieTimes, 0)                               \
+    X(int, s_nLastDistance, 0)                           \
+    X(int, s_iBgdAudioId, pf::kInvalidAudioId)           \
+    X(int, s_iRainbowAudioId, pf::kInvalidAudioId)       \
+    X(int, s_nLastBgdMusicKind, BGD_MUSIC_RAINBOW)       \
+    X(int, numOfAllArrayConfigs, kNumOfArrayConfigSlots) \
+    X(int, numOfCoinArrayConfigs, 28)                    \
+    X(int, numOfGroundConfigs, 9)                        \
+    X(int, numOfRainbowConfigs, 28 - 9)
 
-float GlobalData::sGravity = -3884.76f;
-float GlobalData::sJumpHeight1 = 248.0f;
-float GlobalData::sJumpHeight2 = 173.0f;
-float GlobalData::sJumpSpeed1 = 1388.11f;
-float GlobalData::sJumpSpeed2 = 1159.36f;
-float GlobalData::normalSpeed = 530.0f;
-float GlobalData::basicSpeed = 530.0f;
-float GlobalData::rivalSpeed = 530.0f;
-float GlobalData::moveSpeed = 530.0f;
-float GlobalData::roleSpeed = 530.0f;
-float GlobalData::scrollingSpeed = 530.0f;
-
-bool GlobalData::sbWaitForFirstLanding = true;
-bool GlobalData::sbStageComplete = false;
-bool GlobalData::bRainbowMode = false;
-float GlobalData::rainbowDistance = 0.0f;
-bool GlobalData::sbAttractive = false;
-bool GlobalData::sbGobi = false;
-pf::Node* GlobalData::spPlayer = nullptr;
-float GlobalData::s_fDiedPosX = 0.0f;
-
-unsigned GlobalData::s_nPauseFlags = 0;
-unsigned GlobalData::s_nBgdMusicPauseFlags = 0;
-unsigned GlobalData::s_nGuideFlags = 0;
-int GlobalData::s_nDieTimes = 0;
-int GlobalData::s_nLastDistance = 0;
-int GlobalData::s_iBgdAudioId = pf::kInvalidAudioId;
-int GlobalData::s_iRainbowAudioId = pf::kInvalidAudioId;
-// Not a menu or run kind, so the first request for either always starts a track.
-int GlobalData::s_nLastBgdMusicKind = GlobalData::BGD_MUSIC_RAINBOW;
+#define GLOBAL_DATA_DEFINE(type, name, start) type GlobalData::name = start;
+GLOBAL_DATA_STATICS(GLOBAL_DATA_DEFINE)
+#undef GLOBAL_DATA_DEFINE
 
 CoinArrayData* GlobalData::allArrayConfigData[GlobalData::kNumOfArrayConfigSlots] = {};
-int GlobalData::numOfAllArrayConfigs = GlobalData::kNumOfArrayConfigSlots;
-int GlobalData::numOfCoinArrayConfigs = 28;
-int GlobalData::numOfGroundConfigs = 9;
-int GlobalData::numOfRainbowConfigs = 28 - 9;
 
 namespace
 {
@@ -129,16 +133,9 @@ GlobalData* GlobalData::getInstance()
 
 GlobalData::GlobalData()
 {
-    m_pCurrentInventory = nullptr;
-    m_bWolfPlayer = false;
-    m_nGameMode = GAME_MODE_STAGE;
+    // The members start from their initialisers; the loaders below call back
+    // into getInstance, so the instance is published first.
     s_pInstance = this;
-
-    m_fDistance = 0.0f;
-    m_fPlayerPosY = 0.0f;
-    m_fVertPosY = 0.0f;
-    m_nCostOfCoins = 0;
-    m_nCostOfJewels = 0;
 
     computeScreenMetrics();
     loadShopConfig();
@@ -158,45 +155,9 @@ void GlobalData::resetForTests()
     delete s_pInstance;
     s_pInstance = nullptr;
     s_strUserUid.clear();
-
-    sScreenWidth = 1280.0f;
-    sScreenHeight = 720.0f;
-    sHalfScreen = 640.0f;
-    sKeyPos1 = 512.0f;
-    sKeyPos2 = 128.0f;
-    sKeyPos3 = -256.0f;
-    sKeyPos7 = 704.0f;
-    sKeyPos8 = 256.0f;
-    sKeyPos9 = 1472.0f;
-    sKeyPosM = -1280.0f;
-    sKeyPosN = 2560.0f;
-    sLeftTH = -640.0f;
-    sRightTH = 1920.0f;
-    sRespawnY = 511.2f;
-
-    sGravity = -3884.76f;
-    sJumpHeight1 = 248.0f;
-    sJumpHeight2 = 173.0f;
-    sJumpSpeed1 = 1388.11f;
-    sJumpSpeed2 = 1159.36f;
-    normalSpeed = basicSpeed = rivalSpeed = moveSpeed = roleSpeed = scrollingSpeed = 530.0f;
-
-    sbWaitForFirstLanding = true;
-    sbStageComplete = false;
-    bRainbowMode = false;
-    rainbowDistance = 0.0f;
-    sbAttractive = false;
-    sbGobi = false;
-    spPlayer = nullptr;
-    s_fDiedPosX = 0.0f;
-    s_nPauseFlags = 0;
-    s_nBgdMusicPauseFlags = 0;
-    s_nGuideFlags = 0;
-    s_nDieTimes = 0;
-    s_nLastDistance = 0;
-    s_iBgdAudioId = pf::kInvalidAudioId;
-    s_iRainbowAudioId = pf::kInvalidAudioId;
-    s_nLastBgdMusicKind = BGD_MUSIC_RAINBOW;
+#define GLOBAL_DATA_RESET(type, name, start) name = start;
+    GLOBAL_DATA_STATICS(GLOBAL_DATA_RESET)
+#undef GLOBAL_DATA_RESET
     for (CoinArrayData*& slot : allArrayConfigData)
         slot = nullptr;
 }
@@ -545,25 +506,25 @@ void GlobalData::setDieTimes(int times)
 
 // ---------------------------------------------------------------- cached properties
 
-// A cached setter: compare, store, then the event (NULL_MSG sends nothing).
+namespace
+{
+// A cached setter: an equal value does nothing; a change is kept, written under
+// `key` when there is one, then sent as the event (NULL_MSG sends nothing).
+void setCached(int32_t& field, int value, const char* key, const std::string& eventName)
+{
+    if (field == value)
+        return;
+    field = value;
+    if (key)
+        store()->setIntegerForKey(key, value);
+    sendIntEvent(eventName, value);
+}
+}  // namespace
+
 #define GD_CACHED_SETTER(Name, field, eventName) \
-    void GlobalData::set##Name(int value)        \
-    {                                            \
-        if (field == value)                      \
-            return;                              \
-        field = value;                           \
-        sendIntEvent(eventName, value);          \
-    }
-// The same, with the key written to the store before the event.
+    void GlobalData::set##Name(int value) { setCached(field, value, nullptr, eventName); }
 #define GD_STORED_SETTER(Name, field, key, eventName) \
-    void GlobalData::set##Name(int value)             \
-    {                                                 \
-        if (field == value)                           \
-            return;                                   \
-        field = value;                                \
-        store()->setIntegerForKey(key, value);        \
-        sendIntEvent(eventName, value);               \
-    }
+    void GlobalData::set##Name(int value) { setCached(field, value, key, eventName); }
 #define GD_INCR(Name, field) \
     void GlobalData::incr##Name(int n) { set##Name(addClamped(field, n)); }
 
@@ -998,35 +959,26 @@ void GlobalData::setLevelStars(int level, int stars)
         setUniquePropInt(key, stars);
 }
 
-int GlobalData::getLevelReplayTimes(int level, bool wolf) const
-{
-    return getUniquePropInt(recordKey("level%d_replayTimes", wolf ? "_ws" : "_rs", level), 0);
-}
+// A counter per level or mode number, kept in the store under the record key
+// with its side part; incr adds with clamping.
+#define GD_RECORD_COUNTER(Name, format, wolfSide, rabbitSide)                                \
+    int GlobalData::get##Name(int number, bool wolf) const                                   \
+    {                                                                                        \
+        return getUniquePropInt(recordKey(format, wolf ? wolfSide : rabbitSide, number), 0); \
+    }                                                                                        \
+    void GlobalData::set##Name(int number, int times, bool wolf)                             \
+    {                                                                                        \
+        setUniquePropInt(recordKey(format, wolf ? wolfSide : rabbitSide, number), times);    \
+    }                                                                                        \
+    void GlobalData::incr##Name(int number, int n, bool wolf)                                \
+    {                                                                                        \
+        set##Name(number, addClamped(get##Name(number, wolf), n), wolf);                     \
+    }
 
-void GlobalData::setLevelReplayTimes(int level, int times, bool wolf)
-{
-    setUniquePropInt(recordKey("level%d_replayTimes", wolf ? "_ws" : "_rs", level), times);
-}
+GD_RECORD_COUNTER(LevelReplayTimes, "level%d_replayTimes", "_ws", "_rs")
+GD_RECORD_COUNTER(ModeReplayTimes, "mode%d_replayTimes", "_w", "_r")
 
-void GlobalData::incrLevelReplayTimes(int level, int n, bool wolf)
-{
-    setLevelReplayTimes(level, addClamped(getLevelReplayTimes(level, wolf), n), wolf);
-}
-
-int GlobalData::getModeReplayTimes(int mode, bool wolf) const
-{
-    return getUniquePropInt(recordKey("mode%d_replayTimes", wolf ? "_w" : "_r", mode), 0);
-}
-
-void GlobalData::setModeReplayTimes(int mode, int times, bool wolf)
-{
-    setUniquePropInt(recordKey("mode%d_replayTimes", wolf ? "_w" : "_r", mode), times);
-}
-
-void GlobalData::incrModeReplayTimes(int mode, int n, bool wolf)
-{
-    setModeReplayTimes(mode, addClamped(getModeReplayTimes(mode, wolf), n), wolf);
-}
+#undef GD_RECORD_COUNTER
 
 void GlobalData::updateRecords()
 {

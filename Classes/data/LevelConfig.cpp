@@ -114,26 +114,32 @@ LevelConfigDataItem* LevelConfig::getCfgItem(int category, int level, bool wolf)
     return record->rows[size_t(level - 1)];
 }
 
-int LevelConfig::calcCoinFactor(int category, int level, bool wolf) const
+namespace
 {
-    const LevelConfigDataCategory* record = getCategory(category, wolf);
+// The category's base figure plus what each row up to the level adds; 100
+// without a category. Summed in 64 bits so that the rows cannot wrap it.
+int addUpFactor(const LevelConfigDataCategory* record, int level, int32_t LevelConfigDataCategory::*base,
+                int32_t LevelConfigDataItem::*add)
+{
     if (!record)
         return 100;
-    int64_t factor = record->basiccoin;
+    int64_t factor = record->*base;
     for (int i = 0; i < level && i < int(record->rows.size()); ++i)
-        factor += record->rows[size_t(i)]->coinadd;
+        factor += record->rows[size_t(i)]->*add;
     return clampToInt(factor);
+}
+}  // namespace
+
+int LevelConfig::calcCoinFactor(int category, int level, bool wolf) const
+{
+    return addUpFactor(getCategory(category, wolf), level, &LevelConfigDataCategory::basiccoin,
+                       &LevelConfigDataItem::coinadd);
 }
 
 int LevelConfig::calcSpeedFactor(int category, int level, bool wolf) const
 {
-    const LevelConfigDataCategory* record = getCategory(category, wolf);
-    if (!record)
-        return 100;
-    int64_t factor = record->basicspeed;
-    for (int i = 0; i < level && i < int(record->rows.size()); ++i)
-        factor += record->rows[size_t(i)]->speedadd;
-    return clampToInt(factor);
+    return addUpFactor(getCategory(category, wolf), level, &LevelConfigDataCategory::basicspeed,
+                       &LevelConfigDataItem::speedadd);
 }
 
 bool checkEnergyForNewGame()

@@ -22,17 +22,3 @@ std::string GameServerConfig::getText(const std::string& key, const std::string&
 {
     return getInstance()->getTextByKey(key, defaultValue);
 }
-
-std::string GameServerConfig::getTextByKey(const std::string& key, const std::string& defaultValue) const
-{
-    const auto it = m_texts.find(key);
-    return it == m_texts.end() ? defaultValue : it->second;
-}
-
-bool GameServerConfig::loadXmlFile(const std::string& path)
-{
-    if (!XmlConfig::loadXmlFile(path))
-        return false;
-    collectEntries(m_texts);
-    return true;
-}

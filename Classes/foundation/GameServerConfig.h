@@ -2,12 +2,11 @@
 // from "Lang/serverConfig.xml" on first use and kept for the rest of the run.
 #pragma once
 
-#include <map>
 #include <string>
 
-#include "foundation/XmlConfig.h"
+#include "foundation/XmlTextTable.h"
 
-class GameServerConfig : public XmlConfig
+class GameServerConfig : public XmlTextTable
 {
 public:
     static const char* const kFileName; // "Lang/serverConfig.xml"
@@ -19,15 +18,9 @@ public:
 
     // The text stored under the key, or the default.
     static std::string getText(const std::string& key, const std::string& defaultValue);
-    std::string getTextByKey(const std::string& key, const std::string& defaultValue) const;
-
-    // As the base load, then copies every entry into the table. False (table
-    // unchanged) for an empty or missing file.
-    bool loadXmlFile(const std::string& path) override;
 
 private:
     GameServerConfig() = default;
 
     static GameServerConfig* s_pInstance;
-    std::map<std::string, std::string> m_texts;
 };

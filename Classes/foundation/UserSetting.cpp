@@ -233,54 +233,40 @@ std::string UserSetting::getStringForKey(const char* key, const std::string& def
     return v ? v->strValue : defaultValue;
 }
 
-void UserSetting::setBoolForKey(const char* key, bool value)
+template <typename T>
+void UserSetting::setSlot(const char* key, T tagVALUE_BODY::*slot, const T& value)
 {
     if (key == nullptr)
         return;
     if (tagVALUE_BODY* v = find(key))
-        v->bValue = value;
+        v->*slot = value;
     else
         m_values[key] = std::make_unique<tagVALUE_BODY>(value);
+}
+
+void UserSetting::setBoolForKey(const char* key, bool value)
+{
+    setSlot(key, &tagVALUE_BODY::bValue, value);
 }
 
 void UserSetting::setIntegerForKey(const char* key, int value)
 {
-    if (key == nullptr)
-        return;
-    if (tagVALUE_BODY* v = find(key))
-        v->iValue = value;
-    else
-        m_values[key] = std::make_unique<tagVALUE_BODY>(static_cast<int32_t>(value));
+    setSlot(key, &tagVALUE_BODY::iValue, static_cast<int32_t>(value));
 }
 
 void UserSetting::setFloatForKey(const char* key, float value)
 {
-    if (key == nullptr)
-        return;
-    if (tagVALUE_BODY* v = find(key))
-        v->fValue = value;
-    else
-        m_values[key] = std::make_unique<tagVALUE_BODY>(value);
+    setSlot(key, &tagVALUE_BODY::fValue, value);
 }
 
 void UserSetting::setDoubleForKey(const char* key, double value)
 {
-    if (key == nullptr)
-        return;
-    if (tagVALUE_BODY* v = find(key))
-        v->dValue = value;
-    else
-        m_values[key] = std::make_unique<tagVALUE_BODY>(value);
+    setSlot(key, &tagVALUE_BODY::dValue, value);
 }
 
 void UserSetting::setStringForKey(const char* key, const std::string& value)
 {
-    if (key == nullptr)
-        return;
-    if (tagVALUE_BODY* v = find(key))
-        v->strValue = value;
-    else
-        m_values[key] = std::make_unique<tagVALUE_BODY>(value);
+    setSlot(key, &tagVALUE_BODY::strValue, value);
 }
 
 // ---------------------------------------------------------------------------

@@ -118,6 +118,10 @@ public:
 
 private:
     tagVALUE_BODY* find(const char* key);
+    // What every setter does: a null key nothing, a stored key gets the value in
+    // `slot` (keeping its type), an unknown key a new value of the slot's type.
+    template <typename T>
+    void setSlot(const char* key, T tagVALUE_BODY::*slot, const T& value);
     bool writeFileImage(const ByteArray& image);
 
     static UserSetting* s_pInstance;

@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include "net/NetMsgBase.h"
+#include "net/QueueProp.h"
 #include "net/TextEscape.h"
 
 JsonObject::~JsonObject() = default;
@@ -131,12 +132,9 @@ std::string JsonObject::toJsonString()
 
 std::string JsonObject::propToXmlString(const AnyValue& value) const
 {
-    std::string line = "<prop name=\"" + TextEscape::xmlAttribute(value.getName())
-        + "\" type=\"int\" value=\"" + TextEscape::xmlAttribute(value.getValue().toText()) + "\"";
-    if (hasPendingTimeStamp(value.getName()))
-        line += " ts=\"1\"";
-    line += "/>";
-    return line;
+    // Every body value is written as type "int", texts included.
+    return QueueProp::toXmlString(value.getName(), "int", value.getValue().toText(),
+                                  hasPendingTimeStamp(value.getName()));
 }
 
 std::string JsonObject::getSaveString() const
@@ -170,14 +168,10 @@ JsonObject* JsonObject::parseString(const tinyxml2::XMLElement* element, JsonObj
     for (const tinyxml2::XMLElement* e = element->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string tag = e->Name();
         if (tag == "prop") {
-            const char* key = e->Attribute("name");
-            const char* text = e->Attribute("value");
-            if (!key || !text)
-                continue;
-            if (!writtenInServerTime && e->IntAttribute("ts", 0) != 0)
-                object->pushTimeStamp(key, e->IntAttribute("value", 0));
-            else
-                object->push(key, text);
+            QueueProp::read(
+                e, writtenInServerTime,
+                [object](const char* key, int32_t localSeconds) { object->pushTimeStamp(key, localSeconds); },
+                [object](const char* key, const char* text) { object->push(key, text); });
         } else if (tag == "jsonobj") {
             JsonObject* child = parseString(e, nullptr);
             const char* childName = e->Attribute("name");

@@ -4,6 +4,7 @@
 
 #include "UserEvent.h"
 #include "data/GlobalData.h"
+#include "net/QueueProp.h"
 #include "net/TextEscape.h"
 
 std::string NetMsgBase::s_strUserToken;
@@ -114,15 +115,9 @@ std::string NetMsgBase::getArgs() const
 
 std::string NetMsgBase::propToXmlString(const PROP_KEY_VALUE& prop) const
 {
-    std::string line = "<prop name=\"" + TextEscape::xmlAttribute(prop.key) + "\" type=\"";
-    if (prop.isString)
-        line += "string\" value=\"" + TextEscape::xmlAttribute(prop.strValue) + "\"";
-    else
-        line += "int\" value=\"" + std::to_string(prop.intValue) + "\"";
-    if (hasPendingTimeStamp(prop.key))
-        line += " ts=\"1\"";
-    line += "/>";
-    return line;
+    return QueueProp::toXmlString(prop.key, prop.isString ? "string" : "int",
+                                  prop.isString ? prop.strValue : std::to_string(prop.intValue),
+                                  hasPendingTimeStamp(prop.key));
 }
 
 std::string NetMsgBase::getSaveString()
@@ -159,14 +154,10 @@ NetMsgBase* NetMsgBase::parseFromXmlNode(const tinyxml2::XMLElement* element)
     for (const tinyxml2::XMLElement* e = element->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string tag = e->Name();
         if (tag == "prop") {
-            const char* key = e->Attribute("name");
-            const char* text = e->Attribute("value");
-            if (!key || !text)
-                continue;
-            if (!writtenInServerTime && e->IntAttribute("ts", 0) != 0)
-                msg->addTimeStamp(key, e->IntAttribute("value", 0));
-            else
-                msg->addProp(key, std::string(text));
+            QueueProp::read(
+                e, writtenInServerTime,
+                [msg](const char* key, int32_t localSeconds) { msg->addTimeStamp(key, localSeconds); },
+                [msg](const char* key, const char* text) { msg->addProp(key, std::string(text)); });
         } else if (tag == "jsonobj") {
             JsonObject::parseString(e, msg->getJsonObject());
         }

@@ -1,12 +1,8 @@
 #include "DataTestFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
-#include "data/ConditionSet.h"
 #include "data/GlobalData.h"
-#include "data/LevelConfig.h"
 #include "data/VersusData.h"
 #include "foundation/UserSetting.h"
 #include "platform/AudioEngine.h"
@@ -14,18 +10,15 @@
 #include "platform/EventCustom.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FileSystem.h"
-#include "platform/View.h"
+#include "support/GameTestSupport.h"
 
 void DataTest::SetUp()
 {
-    char pattern[] = "/tmp/zorvane-data-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = std::string(pattern) + "/";
+    const std::string folder = GameTestSupport::makeTempFolder("data");
+    ASSERT_FALSE(folder.empty());
+    m_dir = folder + "/";
     pf::FileSystem::getInstance()->setWritablePath(m_dir);
-
-    pf::View* view = pf::View::create("Zorvane", pf::Rect(0, 0, 1280, 720));
-    view->setDesignResolutionSize(1280, 720, pf::ResolutionPolicy::SHOW_ALL);
-    pf::Engine::getInstance()->setView(view);
+    GameTestSupport::useDesignView();
 
     // Day 20000 (a weekday in 2024), 10:30:00.
     setDayAndTime(20000, 10, 30, 0);
@@ -34,16 +27,8 @@ void DataTest::SetUp()
 
 void DataTest::TearDown()
 {
-    GlobalData::resetForTests();
-    VersusData::resetForTests();
-    LevelConfig::resetForTests();
-    ConditionSet::resetForTests();
-    UserSetting::resetForTests();
-    DataClock::resetForTests();
-    pf::Engine::resetForTests();
-    pf::FileSystem::getInstance()->resetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    GameTestSupport::resetAll();
+    GameTestSupport::removeFolder(m_dir);
 }
 
 void DataTest::setClock(int utcSeconds, int hour, int minute, int second)

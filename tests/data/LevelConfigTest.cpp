@@ -5,6 +5,8 @@
 
 #include "DataTestFixture.h"
 #include "data/LevelConfig.h"
+#include "data/LevelConfigDataCategory.h"
+#include "data/LevelConfigDataItem.h"
 #include "platform/Log.h"
 
 namespace
@@ -31,6 +33,18 @@ const char* const kGrades = R"(<?xml version="1.0"?>
   <rabbit><ignored basiccoin="1"/></rabbit>
 </table>
 )";
+
+// A category's figures: value, basiccoin, basicspeed, basicshieldrate, spiritcost.
+std::vector<int> figuresOf(const LevelConfigDataCategory& c)
+{
+    return {c.value, c.basiccoin, c.basicspeed, c.basicshieldrate, c.spiritcost};
+}
+
+// A row's figures: lv, coinadd, speedadd, shieldrate, duration, cost.
+std::vector<int> figuresOf(const LevelConfigDataItem& r)
+{
+    return {r.lv, r.coinadd, r.speedadd, r.shieldrate, r.duration, r.cost};
+}
 }  // namespace
 
 class LevelConfigTest : public DataTest
@@ -96,11 +110,7 @@ TEST_F(LevelConfigTest, ACategoryWithoutRowsKeepsItsDefaults)
 {
     const LevelConfigDataCategory* bare = table->getCategory(2, false);
     ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(bare->value, 1);
-    EXPECT_EQ(bare->basiccoin, 100);
-    EXPECT_EQ(bare->basicspeed, 100);
-    EXPECT_EQ(bare->basicshieldrate, 0);
-    EXPECT_EQ(bare->spiritcost, 0);
+    EXPECT_EQ(figuresOf(*bare), (std::vector<int>{1, 100, 100, 0, 0}));
     EXPECT_EQ(table->getMaxLevelByCategory(2, false), 0);
     EXPECT_EQ(table->calcCoinFactor(2, 5, false), 100);
 }
@@ -109,27 +119,19 @@ TEST_F(LevelConfigTest, MalformedOrOutOfRangeFiguresKeepTheirDefaultsAndAreLogge
 {
     const LevelConfigDataCategory* bad = table->getCategory(3, false);
     ASSERT_NE(bad, nullptr);
-    EXPECT_EQ(bad->value, 3);
-    EXPECT_EQ(bad->basiccoin, 100);
-    EXPECT_EQ(bad->basicspeed, 100);
-    EXPECT_EQ(bad->basicshieldrate, 0);
-    EXPECT_EQ(bad->spiritcost, 0);
+    EXPECT_EQ(figuresOf(*bad), (std::vector<int>{3, 100, 100, 0, 0}));
     const LevelConfigDataItem* row = table->getCfgItem(3, 1, false);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->lv, 0);
-    EXPECT_EQ(row->coinadd, 0);
-    EXPECT_EQ(row->speedadd, 7);
-    EXPECT_EQ(row->shieldrate, 0);
-    EXPECT_EQ(row->duration, 5);
-    EXPECT_EQ(row->cost, 12);
+    EXPECT_EQ(figuresOf(*row), (std::vector<int>{0, 0, 7, 0, 5, 12}));
 
     int refused = 0;
-    for (const std::string& line : logLines)
-        refused += line.find("ignored") != std::string::npos;
-    EXPECT_EQ(refused, 7);
     bool named = false;
     for (const std::string& line : logLines)
+    {
+        refused += line.find("ignored") != std::string::npos;
         named = named || line.find("basicspeed=\"99999999999\"") != std::string::npos;
+    }
+    EXPECT_EQ(refused, 7);
     EXPECT_TRUE(named);
 }
 

@@ -1,8 +1,8 @@
 #include "foundation/AtlasImage.h"
 
-#include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/Texture2D.h"
+#include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,7 @@ protected:
     void SetUp() override { pf::FileSystem::getInstance()->setAssetRoot(kAtlasFixtures); }
     void TearDown() override
     {
-        AtlasImage::removeAllAtlasImages();
-        pf::Engine::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
+        GameTestSupport::resetAll();
     }
     static void expectRect(const pf::Rect& r, float x, float y, float w, float h)
     {

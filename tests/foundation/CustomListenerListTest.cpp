@@ -9,13 +9,14 @@
 #include "platform/CustomListener.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
 class CustomListenerListTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
+    void TearDown() override { GameTestSupport::resetAll(); }
 
     pf::EventDispatcher* dispatcher() { return pf::Engine::getInstance()->getEventDispatcher(); }
     void send(const std::string& name) { dispatcher()->dispatchCustomEvent(name); }

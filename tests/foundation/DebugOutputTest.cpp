@@ -4,10 +4,10 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/SystemLabel.h"
+#include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,21 +20,17 @@ class DebugOutputTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zorvane-overlay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = std::string(pattern) + "/";
+        const std::string folder = GameTestSupport::makeTempFolder("overlay");
+        ASSERT_FALSE(folder.empty());
+        m_dir = folder + "/";
         pf::FileSystem::getInstance()->setWritablePath(m_dir);
         overlay = DebugOutput::getInstance();
         ASSERT_NE(overlay, nullptr);
     }
     void TearDown() override
     {
-        DebugOutput::resetForTests();
-        pf::Engine::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
-        pf::resetLogForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        GameTestSupport::resetAll();
+        GameTestSupport::removeFolder(m_dir);
     }
     std::string label() const { return overlay->getLabel()->getString(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ const std::string kFixtures = std::string(ZORVANE_TEST_FIXTURES) + "/foundation/
 class GameServerConfigTest : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        GameServerConfig::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
-    }
+    void TearDown() override { GameTestSupport::resetAll(); }
 };
 
 TEST_F(GameServerConfigTest, MissingSettingsFallBackToTheCallersDefault)

@@ -4,13 +4,14 @@
 
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
 class ParamEventTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
+    void TearDown() override { GameTestSupport::resetAll(); }
 };
 
 TEST_F(ParamEventTest, BothPayloadsMayBeNull)

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Node.h"
 #include "platform/SkeletonNode.h"
+#include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        SpinePool::resetForTests();
-        pf::Engine::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
+        GameTestSupport::resetAll();
     }
 
     static void countNew(pf::SkeletonNode* node, void* data)

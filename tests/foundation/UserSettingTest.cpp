@@ -17,6 +17,7 @@
 #include "ZorvaneGame.h"
 #include "foundation/BmpFile.h"
 #include "platform/FileSystem.h"
+#include "support/GameTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -143,11 +144,7 @@ private:
 class UserSettingTest : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        UserSetting::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
-    }
+    void TearDown() override { GameTestSupport::resetAll(); }
 
     std::string filePath() const { return m_folder.path() + UserSetting::kFileName; }
 

@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
-#include <filesystem>
-
 #include <tinyxml2.h>
 
 #include "data/GlobalData.h"
-#include "foundation/UserSetting.h"
 #include "platform/Animate.h"
 #include "platform/Animation.h"
 #include "platform/AudioEngine.h"
 #include "platform/EffectPlayer.h"
-#include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -25,6 +21,7 @@
 #include "platform/SpriteFrame.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/Texture2D.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
@@ -223,21 +220,15 @@ class UtilsEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "utils-XXXXXX").string();
-        m_folder = std::string(mkdtemp(pattern.data())) + "/";
+        const std::string folder = GameTestSupport::makeTempFolder("utils");
+        ASSERT_FALSE(folder.empty());
+        m_folder = folder + "/";
         pf::FileSystem::getInstance()->setWritablePath(m_folder);
     }
     void TearDown() override
     {
-        GlobalData::resetForTests();
-        UserSetting::resetForTests();
-        pf::EffectPlayer::resetForTests();
-        pf::AudioEngine::resetForTests();
-        pf::SpriteFrameCache::resetForTests();
-        pf::Engine::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
+        GameTestSupport::resetAll();
+        GameTestSupport::removeFolder(m_folder);
     }
 
     std::string m_folder;

@@ -9,6 +9,7 @@
 #include <tinyxml2.h>
 
 #include "platform/FileSystem.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string fileText(const std::string& path)
 class XmlConfigTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { pf::FileSystem::getInstance()->resetForTests(); }
+    void TearDown() override { GameTestSupport::resetAll(); }
 };
 
 TEST_F(XmlConfigTest, MissingFileGivesDefaults)

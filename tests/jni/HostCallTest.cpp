@@ -3,24 +3,16 @@
 // Also the desktop activity class itself.
 #include "JavaBridge.h"
 #include "ZorvaneGame.h"
-#include "data/GlobalData.h"
-#include "data/VersusData.h"
-#include "foundation/TextConfig.h"
-#include "foundation/UserSetting.h"
 #include "jni/JvmEnvironment.h"
-#include "net/NetMsgBase.h"
-#include "net/NetService.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
-#include "platform/HttpClient.h"
 #include "platform/Log.h"
-#include "platform/View.h"
+#include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,9 +32,8 @@ class HostCallTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zorvane-jni-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_dir = GameTestSupport::makeTempFolder("jni");
+        ASSERT_FALSE(m_dir.empty());
         pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
         pf::FileSystem::getInstance()->setWritablePath(m_dir);
         pf::setLogSink([this](pf::LogLevel, const std::string& line) {
@@ -60,9 +51,7 @@ protected:
         // The settings store lives where the host's storage answer says.
         JavaBridge::callVoid("setStorage", "(Ljava/lang/String;)V", {m_dir});
 
-        pf::View* view = pf::View::create("Zorvane", pf::Rect(0, 0, 1280, 720));
-        view->setDesignResolutionSize(1280, 720, pf::ResolutionPolicy::SHOW_ALL);
-        pf::Engine::getInstance()->setView(view);
+        GameTestSupport::useDesignView();
         ASSERT_NE(ZorvaneGame::getInstance(), nullptr);
     }
 
@@ -74,19 +63,8 @@ protected:
         JavaBridge::callString("takeCalls");
         JavaBridge::setHostClass(JavaBridge::kDefaultHostClass);
         JavaBridge::setJavaVM(nullptr);
-        ZorvaneGame::resetForTests();
-        NetService::resetForTests();
-        NetMsgBase::resetForTests();
-        GlobalData::resetForTests();
-        VersusData::resetForTests();
-        TextConfig::resetForTests();
-        UserSetting::resetForTests();
-        pf::HttpClient::resetForTests();
-        pf::Engine::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
-        pf::resetLogForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        GameTestSupport::resetAll();
+        GameTestSupport::removeFolder(m_dir);
     }
 
     int cancels() const

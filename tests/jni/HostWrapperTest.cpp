@@ -2,9 +2,9 @@
 // the text conversion between Java strings and UTF-8.
 #include "JavaBridge.h"
 #include "ZorvaneGame.h"
-#include "foundation/TextConfig.h"
 #include "jni/JvmEnvironment.h"
 #include "platform/FileSystem.h"
+#include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,7 @@ protected:
         takeCalls();
         JavaBridge::setHostClass(JavaBridge::kDefaultHostClass);
         JavaBridge::setJavaVM(nullptr);
-        ZorvaneGame::s_strChannelUniqueId.clear();
-        TextConfig::resetForTests();
-        pf::FileSystem::getInstance()->resetForTests();
+        GameTestSupport::resetAll();
     }
 
     static void useHost(const char* cls) { JavaBridge::setHostClass(cls); }

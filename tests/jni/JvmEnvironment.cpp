@@ -17,18 +17,10 @@ class JvmEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        std::string classPath = std::string("-Djava.class.path=") + ZORVANE_TEST_JAR + ":" + ZORVANE_HOST_JAR;
-        JavaVMOption options[3];
-        options[0].optionString = const_cast<char*>(classPath.c_str());
-        options[1].optionString = const_cast<char*>("-Xcheck:jni");
-        options[2].optionString = const_cast<char*>("-Xrs");
-        JavaVMInitArgs args;
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 3;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        g_vm = JavaBridge::createJavaVM(std::string(ZORVANE_TEST_JAR) + ":" + ZORVANE_HOST_JAR,
+                                        {"-Xcheck:jni", "-Xrs"}, &env);
+        if (g_vm == nullptr) {
             std::fprintf(stderr, "could not start the JVM\n");
             std::abort();
         }

@@ -1,18 +1,13 @@
 #include "NetFixture.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
 #include "UserEvent.h"
 #include "data/GlobalData.h"
-#include "data/VersusData.h"
-#include "foundation/GameServerConfig.h"
 #include "foundation/ParamEvent.h"
-#include "foundation/UserSetting.h"
 #include "net/NetMsgResult.h"
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
@@ -20,18 +15,15 @@
 #include "platform/FileSystem.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/View.h"
+#include "support/GameTestSupport.h"
 
 void NetTest::SetUp()
 {
-    char pattern[] = "/tmp/zorvane-net-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = std::string(pattern) + "/";
+    const std::string folder = GameTestSupport::makeTempFolder("net");
+    ASSERT_FALSE(folder.empty());
+    m_dir = folder + "/";
     pf::FileSystem::getInstance()->setWritablePath(m_dir);
-
-    pf::View* view = pf::View::create("Zorvane", pf::Rect(0, 0, 1280, 720));
-    view->setDesignResolutionSize(1280, 720, pf::ResolutionPolicy::SHOW_ALL);
-    pf::Engine::getInstance()->setView(view);
+    GameTestSupport::useDesignView();
 
     pf::setLogSink([this](pf::LogLevel, const std::string& line) {
         std::lock_guard<std::mutex> lock(m_logMutex);
@@ -43,16 +35,8 @@ void NetTest::SetUp()
 
 void NetTest::TearDown()
 {
-    NetService::resetForTests();
-    GlobalData::resetForTests();
-    VersusData::resetForTests();
-    UserSetting::resetForTests();
-    GameServerConfig::resetForTests();
-    pf::Engine::resetForTests();
-    pf::FileSystem::getInstance()->resetForTests();
-    pf::resetLogForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    GameTestSupport::resetAll();
+    GameTestSupport::removeFolder(m_dir);
 }
 
 void NetTest::useTestServer()
@@ -130,9 +114,7 @@ void NetTest::restartService()
     pf::Engine::resetForTests();
     // The engine's reset also resets the file system and drops the view.
     pf::FileSystem::getInstance()->setWritablePath(m_dir);
-    pf::View* view = pf::View::create("Zorvane", pf::Rect(0, 0, 1280, 720));
-    view->setDesignResolutionSize(1280, 720, pf::ResolutionPolicy::SHOW_ALL);
-    pf::Engine::getInstance()->setView(view);
+    GameTestSupport::useDesignView();
     useTestServer();
 }
 

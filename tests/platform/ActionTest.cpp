@@ -43,6 +43,7 @@
 #include "platform/Show.h"
 #include "platform/Spawn.h"
 #include "platform/TintTo.h"
+#include "support/EngineFixture.h"
 
 using pf::Engine;
 using pf::Node;
@@ -53,15 +54,9 @@ namespace {
 constexpr float kFrame = 1.0f / 30.0f;
 const double kPi = std::acos(-1.0);
 
-class ActionTest : public ::testing::Test {
+class ActionTest : public EngineFixture {
 protected:
-    void SetUp() override
-    {
-        scene = pf::Scene::create();
-        Engine::getInstance()->runWithScene(scene);
-        Engine::getInstance()->step(kFrame);
-    }
-    void TearDown() override { Engine::resetForTests(); }
+    void SetUp() override { runScene(kFrame); }
 
     Node* stageNode()
     {
@@ -69,14 +64,6 @@ protected:
         scene->addChild(node);
         return node;
     }
-    static void frames(int count, float dt = kFrame)
-    {
-        for (int i = 0; i < count; ++i) {
-            Engine::getInstance()->step(dt);
-        }
-    }
-
-    pf::Scene* scene = nullptr;
 };
 
 struct NodeState {
@@ -161,9 +148,9 @@ TEST_F(ActionTest, EndsExactlyOnTarget)
         node->setPosition(start);
         pf::Action* action = node->runAction(c.make());
         ASSERT_NE(action, nullptr);
-        frames(c.frames - 1, c.dt);
+        steps(c.frames - 1, c.dt);
         EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << "finished early";
-        frames(1, c.dt);
+        steps(1, c.dt);
         EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << "not finished on time";
         NodeState expected = stateOf(Node::create());
         expected.position = start;
@@ -244,11 +231,11 @@ TEST_F(ActionTest, EasedReverseRunsBackWithTheMirroredCurve)
     Node* node = stageNode();
     pf::EaseSineIn* forward = pf::EaseSineIn::create(pf::MoveBy::create(1.0f, Vec2(100.0f, 0.0f)));
     node->runAction(pf::Sequence::create(forward, forward->reverse(), nullptr));
-    frames(30);
+    steps(30);
     EXPECT_EQ(node->getPositionX(), 100.0f);
-    frames(9);  // 0.3 s into the reverse
+    steps(9);  // 0.3 s into the reverse
     EXPECT_NEAR(node->getPositionX(), 100.0 - 100.0 * std::sin(0.3 * kPi / 2.0), 1e-3);
-    frames(21);
+    steps(21);
     EXPECT_NEAR(node->getPositionX(), 0.0f, 1e-4);
 }
 
@@ -284,7 +271,7 @@ TEST_F(ActionTest, ReverseOfEachReversibleAction)
         ASSERT_NE(reversed, nullptr);
         EXPECT_EQ(reversed->getDuration(), action->getDuration());
         node->runAction(pf::Sequence::create(action, reversed, nullptr));
-        frames(40);
+        steps(40);
         EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
         const NodeState after = stateOf(node);
         EXPECT_NEAR(after.position.x, before.position.x, 1e-4);
@@ -301,7 +288,7 @@ TEST_F(ActionTest, ReverseOfEachReversibleAction)
     b->setPosition(Vec2(120.0f, 0.0f));
     a->runAction(bezier);
     b->runAction(bezier->reverse());
-    frames(15);
+    steps(15);
     EXPECT_NEAR(a->getPositionX(), b->getPositionX(), 1e-3);
     EXPECT_NEAR(a->getPositionY(), b->getPositionY(), 1e-3);
 }
@@ -324,7 +311,7 @@ TEST_F(ActionTest, ReversePairsAndRefusals)
     pf::Sequence* seq = pf::Sequence::create(pf::Call::create([&order] { order += "a"; }), pf::Delay::create(0.1f),
                                              pf::Call::create([&order] { order += "b"; }), nullptr);
     node->runAction(pf::Sequence::create(seq, seq->reverse(), nullptr));
-    frames(10);
+    steps(10);
     EXPECT_EQ(order, "abba");
 }
 
@@ -348,7 +335,7 @@ TEST_F(ActionTest, RepeatCounts)
         int calls = 0;
         node->runAction(pf::Repeat::create(
             pf::Sequence::create(pf::Delay::create(0.1f), pf::Call::create([&calls] { ++calls; }), nullptr), c.times));
-        frames(c.frames);
+        steps(c.frames);
         EXPECT_EQ(calls, c.expectedCalls);
         EXPECT_EQ(node->getNumberOfRunningActions() == 0, c.done);
         node->removeFromParent();
@@ -358,7 +345,7 @@ TEST_F(ActionTest, RepeatCounts)
     Node* node = stageNode();
     int instants = 0;
     node->runAction(pf::Repeat::create(pf::Call::create([&instants] { ++instants; }), 5));
-    frames(1);
+    steps(1);
     EXPECT_EQ(instants, 5);
 
     // A repeated pulse ends where it began.
@@ -366,7 +353,7 @@ TEST_F(ActionTest, RepeatCounts)
     pf::ScaleBy* grow = pf::ScaleBy::create(0.2f, 1.5f);
     pulse->runAction(pf::Repeat::create(
         pf::Sequence::create(pf::EaseSineOut::create(grow), pf::EaseSineIn::create(grow->reverse()), nullptr), 2));
-    frames(24);
+    steps(24);
     EXPECT_NEAR(pulse->getScale(), 1.0f, 1e-6);
     EXPECT_EQ(pulse->getNumberOfRunningActions(), 0u);
 }
@@ -377,7 +364,7 @@ TEST_F(ActionTest, RepeatForeverKeepsTime)
     int calls = 0;
     node->runAction(pf::RepeatForever::create(
         pf::Sequence::create(pf::Delay::create(0.1f), pf::Call::create([&calls] { ++calls; }), nullptr)));
-    frames(30);
+    steps(30);
     EXPECT_EQ(calls, 10);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 
@@ -386,16 +373,16 @@ TEST_F(ActionTest, RepeatForeverKeepsTime)
     pf::MoveBy* up = pf::MoveBy::create(0.4f, Vec2(0.0f, 20.0f));
     bob->runAction(pf::RepeatForever::create(
         pf::Sequence::create(pf::EaseSineInOut::create(up), pf::EaseSineInOut::create(up->reverse()), nullptr)));
-    frames(12);
+    steps(12);
     EXPECT_NEAR(bob->getPositionY(), 20.0f, 1e-4);
-    frames(36);
+    steps(36);
     EXPECT_NEAR(bob->getPositionY(), 0.0f, 1e-3);
     // Rounds that do not divide the frame carry the remainder over.
     Node* odd = stageNode();
     int oddCalls = 0;
     odd->runAction(pf::RepeatForever::create(
         pf::Sequence::create(pf::Delay::create(0.05f), pf::Call::create([&oddCalls] { ++oddCalls; }), nullptr)));
-    frames(30);
+    steps(30);
     EXPECT_EQ(oddCalls, 20);
 }
 
@@ -406,10 +393,10 @@ TEST_F(ActionTest, SeveralActionsAtOnceAddUp)
     node->runAction(pf::MoveBy::create(0.5f, Vec2(0.0f, 60.0f)));
     node->runAction(pf::ScaleTo::create(1.0f, 3.0f));
     EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
-    frames(15);
+    steps(15);
     EXPECT_NEAR(node->getPositionX(), 15.0f, 1e-4);
     EXPECT_NEAR(node->getPositionY(), 60.0f, 1e-4);
-    frames(15);
+    steps(15);
     EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-4);
     EXPECT_NEAR(node->getPositionY(), 60.0f, 1e-4);
     EXPECT_EQ(node->getScale(), 3.0f);
@@ -424,12 +411,12 @@ TEST_F(ActionTest, StopOneByTagAndAll)
     node->runAction(y);
     node->runAction(pf::RotateBy::create(1.0f, 30.0f));
     EXPECT_EQ(node->getActionByTag(7), y);
-    frames(3);
+    steps(3);
     node->stopAction(x);
     node->stopActionByTag(7);
     EXPECT_EQ(node->getActionByTag(7), nullptr);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-    frames(3);
+    steps(3);
     EXPECT_FLOAT_EQ(node->getPositionX(), 3.0f);
     EXPECT_FLOAT_EQ(node->getPositionY(), 3.0f);
     EXPECT_FLOAT_EQ(node->getRotation(), 6.0f);
@@ -448,7 +435,7 @@ TEST_F(ActionTest, TheTargetOutlivesTheStepThatRemovesIt)
                                              sawNode = n->getParent() == nullptr;
                                          }),
                                          nullptr));
-    frames(3);
+    steps(3);
     EXPECT_TRUE(sawNode);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 
@@ -458,7 +445,7 @@ TEST_F(ActionTest, TheTargetOutlivesTheStepThatRemovesIt)
     other->runAction(pf::Sequence::create(pf::Call::create([other] { other->stopAllActions(); }),
                                           pf::Call::create([&after] { ++after; }), nullptr));
     other->runAction(pf::MoveBy::create(1.0f, Vec2(1.0f, 0.0f)));
-    frames(2);
+    steps(2);
     EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(after, 1);  // the sequence finishes the step it is in
 }
@@ -474,11 +461,11 @@ TEST_F(ActionTest, InstantsAndCalls)
                                          }),
                                          pf::Place::create(Vec2(7.0f, 8.0f)), pf::Delay::create(0.1f), pf::Hide::create(),
                                          nullptr));
-    frames(1);
+    steps(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"shown"}));
     EXPECT_EQ(node->getPosition(), Vec2(7.0f, 8.0f));
     EXPECT_TRUE(node->isVisible());
-    frames(3);
+    steps(3);
     EXPECT_FALSE(node->isVisible());
 }
 
@@ -491,7 +478,7 @@ TEST_F(ActionTest, AnActionRunsOnOneTargetAtATime)
     b->runAction(move);
     EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
     b->runAction(move->clone());
-    frames(30);
+    steps(30);
     EXPECT_EQ(a->getPositionX(), 30.0f);
     EXPECT_EQ(b->getPositionX(), 30.0f);
 }
@@ -514,10 +501,10 @@ TEST_F(ActionTest, JumpAndSplinePassTheirMarks)
 {
     Node* jumper = stageNode();
     jumper->runAction(pf::JumpBy::create(1.0f, Vec2(90.0f, 0.0f), 50.0f, 3));
-    frames(5);  // the top of the first hop
+    steps(5);  // the top of the first hop
     EXPECT_NEAR(jumper->getPositionY(), 50.0f, 1e-3);
     EXPECT_NEAR(jumper->getPositionX(), 15.0f, 1e-3);
-    frames(5);  // landed
+    steps(5);  // landed
     EXPECT_NEAR(jumper->getPositionY(), 0.0f, 1e-3);
 
     // The spline passes through its points at equal shares of the time.
@@ -525,10 +512,10 @@ TEST_F(ActionTest, JumpAndSplinePassTheirMarks)
     circler->setPosition(Vec2(100.0f, 100.0f));
     circler->runAction(
         pf::CardinalSplineBy::create(0.8f, {Vec2(0, 0), Vec2(0, -40), Vec2(40, 0), Vec2(0, 40), Vec2(0, 0)}, 0.0f));
-    frames(6);  // 0.2 s: the first point
+    steps(6);  // 0.2 s: the first point
     EXPECT_NEAR(circler->getPositionX(), 100.0f, 1e-3);
     EXPECT_NEAR(circler->getPositionY(), 60.0f, 1e-3);
-    frames(6);  // 0.4 s: the second
+    steps(6);  // 0.4 s: the second
     EXPECT_NEAR(circler->getPositionX(), 140.0f, 1e-3);
     EXPECT_NEAR(circler->getPositionY(), 100.0f, 1e-3);
 }

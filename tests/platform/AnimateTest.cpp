@@ -1,13 +1,12 @@
 #include "platform/Animate.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 using pf::Animate;
@@ -18,21 +17,17 @@ using pf::SpriteFrame;
 
 namespace {
 
-class AnimateTest : public ::testing::Test {
+class AnimateTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        engine = pf::Engine::getInstance();
-        scene = pf::Scene::create();
-        engine->runWithScene(scene);
-        engine->step(0.0f);
+        silenceLog();
+        runScene();
         for (int i = 0; i < 3; ++i) {
             frames.push_back(SpriteFrame::createWithTexture(nullptr, Rect(float(i * 10), 0, 10, 10)));
         }
         sprite = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 99, 99)));
         scene->addChild(sprite);
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     // The x of the frame shown after each of `steps` frames of 1/30 s.
     std::vector<float> run(Animate* animate, int steps) {
@@ -45,8 +40,6 @@ protected:
         return shown;
     }
 
-    pf::Engine* engine = nullptr;
-    pf::Scene* scene = nullptr;
     Sprite* sprite = nullptr;
     std::vector<SpriteFrame*> frames;
 };

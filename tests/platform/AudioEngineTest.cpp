@@ -1,6 +1,7 @@
 #include "platform/AudioEngine.h"
 
 #include "platform/Engine.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,9 @@ using pf::AudioState;
 
 namespace {
 
-class AudioEngineTest : public ::testing::Test {
+class AudioEngineTest : public EngineFixture {
 protected:
     void SetUp() override { AudioEngine::resetForTests(); }
-    void TearDown() override { pf::Engine::resetForTests(); }
 };
 
 TEST_F(AudioEngineTest, PlayKeepsFileLoopVolumeAndState)

@@ -1,26 +1,22 @@
 #include "platform/BitmapLabel.h"
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
 #include "platform/HeadlessBackend.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 using pf::BitmapLabel;
 using pf::Size;
 
 namespace {
 
-class BitmapLabelTest : public ::testing::Test {
+class BitmapLabelTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        pf::FileSystem::getInstance()->setAssetRoot(std::string(ZORVANE_TEST_FIXTURES) + "/platform/media");
+        silenceLog();
+        useMediaAssets();
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "platform/BlurSprite.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
 #include "platform/RenderTexture.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +10,12 @@ using pf::BlurSprite;
 
 namespace {
 
-class BlurSpriteTest : public ::testing::Test {
+class BlurSpriteTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        pf::FileSystem::getInstance()->setAssetRoot(std::string(ZORVANE_TEST_FIXTURES) + "/platform/media");
+        silenceLog();
+        useMediaAssets();
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 };
 
 } // namespace

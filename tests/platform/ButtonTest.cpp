@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,11 @@ namespace {
 const char* const kImage = "Images/ui/black.png";
 const Vec2 kButtonPos(200.0f, 200.0f);
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        Engine* engine = Engine::getInstance();
-        m_scene = pf::Scene::create();
-        engine->runWithScene(m_scene);
-        engine->step(0.0f);
+        m_scene = runScene();
         // Hears what no widget swallowed.
         m_fallback = pf::TouchListener::create();
         m_fallback->onTouchBegan = [this](pf::Touch*, pf::Event*) {
@@ -40,7 +38,6 @@ protected:
         };
         engine->getEventDispatcher()->addFixedListener(m_fallback, 1);
     }
-    void TearDown() override { Engine::resetForTests(); }
 
     void touch(TouchPhase phase, const Vec2& at)
     {

@@ -4,6 +4,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,16 @@ const char* const kBackground = "Images/ui/btnSelected01.png";
 const char* const kCross = "Images/ui/btnSelected02.png";
 const Vec2 kPos(400.0f, 300.0f);
 
-class CheckBoxTest : public ::testing::Test {
+class CheckBoxTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        m_scene = pf::Scene::create();
-        Engine::getInstance()->runWithScene(m_scene);
-        Engine::getInstance()->step(0.0f);
+        m_scene = runScene();
         m_box = CheckBox::create(kBackground, kBackground, kCross, kBackground, kBackground);
         ASSERT_NE(m_box, nullptr);
         m_box->setPosition(kPos);
         m_scene->addChild(m_box);
     }
-    void TearDown() override { Engine::resetForTests(); }
 
     void tap(const Vec2& down, const Vec2& up)
     {

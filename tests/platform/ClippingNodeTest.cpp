@@ -3,11 +3,11 @@
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "platform/HeadlessBackend.h"
-#include "platform/Log.h"
 #include "platform/MoveBy.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +20,12 @@ using pf::Vec2;
 
 namespace {
 
-class ClippingNodeTest : public ::testing::Test {
+class ClippingNodeTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        engine = pf::Engine::getInstance();
-        scene = pf::Scene::create();
-        engine->runWithScene(scene);
-        engine->step(0.0f);
+        silenceLog();
+        runScene();
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     // A stencil like the game's windows: one filled polygon from (0, 0) to (w, h).
     DrawNode* window(float w, float h) {
@@ -38,9 +34,6 @@ protected:
                              pf::Color4F(1, 1, 1, 1), 1, pf::Color4F(1, 1, 1, 1));
         return stencil;
     }
-
-    pf::Engine* engine = nullptr;
-    pf::Scene* scene = nullptr;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/Configuration.h"
 #include "platform/Engine.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ namespace {
 
 const std::string kFixtures = std::string(ZORVANE_TEST_FIXTURES) + "/platform/";
 
-class ConfigurationTest : public ::testing::Test {
-protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
-};
+class ConfigurationTest : public EngineFixture {};
 
 } // namespace
 

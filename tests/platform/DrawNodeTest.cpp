@@ -1,12 +1,11 @@
 #include "platform/DrawNode.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 using pf::Color4F;
@@ -16,10 +15,9 @@ using pf::Vec2;
 
 namespace {
 
-class DrawNodeTest : public ::testing::Test {
+class DrawNodeTest : public EngineFixture {
 protected:
-    void SetUp() override { pf::setLogSink([](pf::LogLevel, const std::string&) {}); }
-    void TearDown() override { pf::Engine::resetForTests(); }
+    void SetUp() override { silenceLog(); }
 };
 
 const Color4F kWhite(1, 1, 1, 1);

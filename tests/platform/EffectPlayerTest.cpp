@@ -2,6 +2,7 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/Engine.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,13 @@ using pf::EffectPlayer;
 
 namespace {
 
-class EffectPlayerTest : public ::testing::Test {
+class EffectPlayerTest : public EngineFixture {
 protected:
     void SetUp() override
     {
         EffectPlayer::resetForTests();
         AudioEngine::resetForTests();
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 };
 
 TEST_F(EffectPlayerTest, EffectGoesThroughTheAudioEngineWithItsSettings)

@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/View.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingScene.h"
 
 using pf::Engine;
@@ -22,9 +23,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public EngineFixture {
 protected:
-    void TearDown() override { Engine::resetForTests(); }
     HookLog log;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/ReleasePool.h"
 #include "platform/Scene.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,9 @@ namespace {
 
 const char* const kEvent = "user_event_test";
 
-class EventDispatcherTest : public ::testing::Test {
+class EventDispatcherTest : public EngineFixture {
 protected:
     void SetUp() override { dispatcher = pf::Engine::getInstance()->getEventDispatcher(); }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     // A fixed-priority listener that records its name and then runs `extra`.
     CustomListener* listen(const std::string& name, int priority = 1,
@@ -41,14 +41,6 @@ protected:
 
     // Makes the dispatcher the only owner of the listeners created so far.
     static void drainPool() { pf::ReleasePool::getInstance()->clear(); }
-
-    pf::Scene* runScene()
-    {
-        pf::Scene* scene = pf::Scene::create();
-        pf::Engine::getInstance()->runWithScene(scene);
-        pf::Engine::getInstance()->step(1.0f / 30.0f);
-        return scene;
-    }
 
     EventDispatcher* dispatcher = nullptr;
     std::vector<std::string> calls;
@@ -103,7 +95,7 @@ TEST_F(EventDispatcherTest, OrderByPriorityThenRegistration)
 
 TEST_F(EventDispatcherTest, NodeListenersSitBetweenNegativeAndPositivePriorities)
 {
-    pf::Scene* scene = runScene();
+    runScene(1.0f / 30.0f);
     pf::Node* node = pf::Node::create();
     scene->addChild(node);
     listen("after", 1);
@@ -308,7 +300,7 @@ TEST_F(EventDispatcherTest, FixedListenersAreHeardWithoutAnyScene)
 
 TEST_F(EventDispatcherTest, NodeListenersFollowTheirNodeOnAndOffStage)
 {
-    pf::Scene* scene = runScene();
+    runScene(1.0f / 30.0f);
     pf::Node* node = pf::Node::create();
     node->retain();
     CustomListener* listener =
@@ -354,7 +346,7 @@ TEST_F(EventDispatcherTest, ListenersOfADeadNodeAreRemoved)
 
 TEST_F(EventDispatcherTest, RecursiveNodeOperations)
 {
-    pf::Scene* scene = runScene();
+    runScene(1.0f / 30.0f);
     pf::Node* parent = pf::Node::create();
     pf::Node* child = pf::Node::create();
     parent->addChild(child);

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using pf::FileSystem;
 
 namespace {
 
-class FileSystemTest : public ::testing::Test {
+class FileSystemTest : public EngineFixture {
 protected:
     void SetUp() override
     {
@@ -26,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        pf::Engine::resetForTests();
+        EngineFixture::TearDown();
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }

@@ -19,6 +19,7 @@
 #include "platform/HttpClient.h"
 #include "platform/HttpRequest.h"
 #include "platform/HttpResponse.h"
+#include "support/EngineFixture.h"
 
 using pf::Engine;
 using pf::HttpClient;
@@ -72,7 +73,7 @@ int deadPort()
     return ntohs(addr.sin_port);
 }
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public EngineFixture {
 protected:
     void SetUp() override
     {
@@ -103,7 +104,7 @@ protected:
     void TearDown() override
     {
         m_gate.open();
-        Engine::resetForTests();
+        EngineFixture::TearDown();
         m_server.stop();
         if (m_thread.joinable())
             m_thread.join();

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/TextField.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ public:
     }
 };
 
-class InputMethodTest : public ::testing::Test {
+class InputMethodTest : public EngineFixture {
 protected:
     void SetUp() override
     {
@@ -46,7 +47,7 @@ protected:
     void TearDown() override
     {
         m_field->release();
-        Engine::resetForTests();
+        EngineFixture::TearDown();
     }
     TextField* m_field = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/ReleasePool.h"
 #include "platform/Scene.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,9 @@ using pf::KeyListener;
 
 namespace {
 
-class KeyDispatchTest : public ::testing::Test {
+class KeyDispatchTest : public EngineFixture {
 protected:
     void SetUp() override { dispatcher = pf::Engine::getInstance()->getEventDispatcher(); }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     KeyListener* recorder(const std::string& name)
     {

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,12 @@ using pf::LogLevel;
 
 namespace {
 
-class LogTest : public ::testing::Test {
+class LogTest : public EngineFixture {
 protected:
     void SetUp() override
     {
         pf::setLogSink([this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     std::vector<std::pair<LogLevel, std::string>> lines;
 };

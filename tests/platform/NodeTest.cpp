@@ -14,6 +14,7 @@
 #include "platform/Node.h"
 #include "platform/RenderBackend.h"
 #include "platform/Scene.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingNode.h"
 
 using pf::Engine;
@@ -42,21 +43,12 @@ private:
     std::vector<std::string>* m_order = nullptr;
 };
 
-class NodeTest : public ::testing::Test {
+class NodeTest : public EngineFixture {
 protected:
     void TearDown() override
     {
         pf::setLogSink(nullptr);
-        Engine::resetForTests();
-    }
-
-    // A running scene to add to.
-    pf::Scene* runningScene()
-    {
-        pf::Scene* scene = pf::Scene::create();
-        Engine::getInstance()->runWithScene(scene);
-        Engine::getInstance()->step(kFrame);
-        return scene;
+        EngineFixture::TearDown();
     }
 
     void captureLog()
@@ -188,7 +180,7 @@ TEST_F(NodeTest, HooksOnAddAndRemove)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Node* parent = c.parentRunning ? static_cast<Node*>(runningScene()) : Node::create();
+        Node* parent = c.parentRunning ? static_cast<Node*>(runScene(kFrame)) : Node::create();
         RecordingNode* child = RecordingNode::create("c", &log);
         child->addChild(RecordingNode::create("g", &log));
         log.clear();
@@ -201,7 +193,7 @@ TEST_F(NodeTest, HooksOnAddAndRemove)
 
 TEST_F(NodeTest, CleanupStopsActionsAndSchedules)
 {
-    pf::Scene* scene = runningScene();
+    runScene(kFrame);
     Node* node = Node::create();
     scene->addChild(node);
     int calls = 0;
@@ -221,7 +213,7 @@ TEST_F(NodeTest, CleanupStopsActionsAndSchedules)
 
 TEST_F(NodeTest, RemovalWithoutCleanupKeepsTheMoveGoingUnderTheNewParent)
 {
-    pf::Scene* scene = runningScene();
+    runScene(kFrame);
     Node* first = Node::create();
     Node* second = Node::create();
     scene->addChild(first);
@@ -248,7 +240,7 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsTheMoveGoingUnderTheNewParent)
 
 TEST_F(NodeTest, PauseAndResumeHoldOnlyThisNode)
 {
-    pf::Scene* scene = runningScene();
+    runScene(kFrame);
     Node* parent = Node::create();
     Node* child = Node::create();
     scene->addChild(parent);
@@ -270,7 +262,7 @@ TEST_F(NodeTest, PauseAndResumeHoldOnlyThisNode)
 
 TEST_F(NodeTest, SchedulesAndActionsOfANodeOffStageWaitForItsEntry)
 {
-    pf::Scene* scene = runningScene();
+    runScene(kFrame);
     Node* node = Node::create();
     node->retain();
     int calls = 0;
@@ -384,7 +376,7 @@ private:
 
 TEST_F(NodeTest, HooksThatEditTheTreeDuringAWalk)
 {
-    pf::Scene* scene = runningScene();
+    runScene(kFrame);
     Node* parent = Node::create();
     parent->addChild(SiblingRemover::create(&log));
     parent->addChild(RecordingNode::create("victim", &log), 0, "victim");
@@ -427,7 +419,7 @@ TEST_F(NodeTest, PositionSettersRouteThroughTheVirtualOne)
 
 TEST_F(NodeTest, ListenersPauseOffStageAndGoWithCleanup)
 {
-    pf::Scene* scene = runningScene();
+    runScene(kFrame);
     Node* node = Node::create();
     node->retain();
     scene->addChild(node);

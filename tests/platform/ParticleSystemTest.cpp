@@ -1,7 +1,5 @@
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
 #include "platform/HeadlessBackend.h"
-#include "platform/Log.h"
 #include "platform/ParticleFire.h"
 #include "platform/ParticleFlower.h"
 #include "platform/ParticleGalaxy.h"
@@ -10,11 +8,11 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/TextureCache.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 using pf::ParticleSystem;
@@ -22,22 +20,12 @@ using pf::Vec2;
 
 namespace {
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        pf::FileSystem::getInstance()->setAssetRoot(std::string(ZORVANE_TEST_FIXTURES) + "/platform/media");
-        engine = pf::Engine::getInstance();
-        scene = pf::Scene::create();
-        engine->runWithScene(scene);
-        engine->step(0.0f);
-    }
-    void TearDown() override { pf::Engine::resetForTests(); }
-
-    void steps(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine->step(1.0f / 30.0f);
-        }
+        silenceLog();
+        useMediaAssets();
+        runScene();
     }
 
     // A system whose particles live `life` seconds at `rate` per second, no variance.
@@ -48,9 +36,6 @@ protected:
         system->setDuration(duration);
         return system;
     }
-
-    pf::Engine* engine = nullptr;
-    pf::Scene* scene = nullptr;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/PlistReader.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,9 @@ namespace {
 
 const std::string kFixtures = std::string(ZORVANE_TEST_FIXTURES) + "/platform/";
 
-class PlistReaderTest : public ::testing::Test {
+class PlistReaderTest : public EngineFixture {
 protected:
     void SetUp() override { root = PlistReader::readMap(kFixtures + "sample.plist"); }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     ValueMap root;
 };

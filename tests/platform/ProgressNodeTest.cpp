@@ -1,16 +1,14 @@
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
 #include "platform/HeadlessBackend.h"
-#include "platform/Log.h"
 #include "platform/ProgressFromTo.h"
 #include "platform/ProgressNode.h"
 #include "platform/ProgressTo.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 using pf::ProgressNode;
@@ -18,29 +16,17 @@ using pf::Vec2;
 
 namespace {
 
-class ProgressNodeTest : public ::testing::Test {
+class ProgressNodeTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        engine = pf::Engine::getInstance();
-        scene = pf::Scene::create();
-        engine->runWithScene(scene);
-        engine->step(0.0f);
+        silenceLog();
+        runScene();
         // The game's cooldown timers sit over the 64 x 64 backdrop image.
         progress = ProgressNode::create(pf::Sprite::create("Images/ui/black.png"));
         ASSERT_NE(progress, nullptr);
         scene->addChild(progress);
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
-    void steps(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine->step(1.0f / 30.0f);
-        }
-    }
-
-    pf::Engine* engine = nullptr;
-    pf::Scene* scene = nullptr;
     ProgressNode* progress = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using pf::Random;
 
 namespace {
 
-class RandomTest : public ::testing::Test {
-protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
-};
+class RandomTest : public EngineFixture {};
 
 std::vector<uint32_t> draw(int count)
 {

@@ -1,9 +1,9 @@
 // Reference counting, the create() pattern and the autorelease pool.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
 #include "platform/Ref.h"
 #include "platform/ReleasePool.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ private:
     int m_depth;
 };
 
-class RefTest : public ::testing::Test {
-protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
-};
+class RefTest : public EngineFixture {};
 
 } // namespace
 

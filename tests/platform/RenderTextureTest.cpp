@@ -1,20 +1,16 @@
-#include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/RenderTexture.h"
 #include "platform/Sprite.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 using pf::RenderTexture;
 
 namespace {
 
-class RenderTextureTest : public ::testing::Test {
+class RenderTextureTest : public EngineFixture {
 protected:
-    void SetUp() override { pf::setLogSink([](pf::LogLevel, const std::string&) {}); }
-    void TearDown() override { pf::Engine::resetForTests(); }
+    void SetUp() override { silenceLog(); }
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/FadeTransition.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/MoveBy.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingNode.h"
 #include "support/RecordingScene.h"
 
@@ -18,17 +19,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class SceneSwitchTest : public ::testing::Test {
+class SceneSwitchTest : public EngineFixture {
 protected:
-    void TearDown() override { Engine::resetForTests(); }
-
-    static void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Engine::getInstance()->step(kFrame);
-        }
-    }
-
     // A scene with one recording child, so recursion shows in the log.
     RecordingScene* makeScene(const std::string& name)
     {
@@ -82,13 +74,13 @@ TEST_F(SceneSwitchTest, HookOrderOfEverySwitch)
     using Make = std::function<RecordingScene*(const std::string&)>;
     auto runA = [](SceneSwitchTest*, Make make) {
         Engine::getInstance()->runWithScene(make("A"));
-        SceneSwitchTest::frames(1);
+        SceneSwitchTest::steps(1);
     };
     auto runAPushB = [](SceneSwitchTest*, Make make) {
         Engine::getInstance()->runWithScene(make("A"));
-        SceneSwitchTest::frames(1);
+        SceneSwitchTest::steps(1);
         Engine::getInstance()->pushScene(make("B"));
-        SceneSwitchTest::frames(1);
+        SceneSwitchTest::steps(1);
     };
     auto nothing = [](SceneSwitchTest*, Make) {};
 
@@ -138,7 +130,7 @@ TEST_F(SceneSwitchTest, HookOrderOfEverySwitch)
         c.setup(this, make);
         log.clear();
         c.act(make);
-        frames(c.frames);
+        steps(c.frames);
         EXPECT_EQ(log, c.expected);
         Engine::resetForTests();
         log.clear();
@@ -151,7 +143,7 @@ TEST_F(SceneSwitchTest, SwitchWaitsForTheNextFrame)
     RecordingScene* a = makeScene("A");
     engine->runWithScene(a);
     EXPECT_EQ(engine->getRunningScene(), nullptr);
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getRunningScene(), a);
 
     RecordingScene* b = makeScene("B");
@@ -159,7 +151,7 @@ TEST_F(SceneSwitchTest, SwitchWaitsForTheNextFrame)
     engine->replaceScene(b);
     EXPECT_EQ(engine->getRunningScene(), a);
     EXPECT_TRUE(log.empty());
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getRunningScene(), b);
     EXPECT_EQ(engine->getSceneCount(), 1u);
 }
@@ -169,21 +161,21 @@ TEST_F(SceneSwitchTest, PushAndPopKeepTheStack)
     Engine* engine = Engine::getInstance();
     RecordingScene* a = makeScene("A");
     engine->runWithScene(a);
-    frames(1);
+    steps(1);
     RecordingScene* b = makeScene("B");
     engine->pushScene(b);
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getSceneCount(), 2u);
     EXPECT_EQ(engine->getRunningScene(), b);
     engine->popScene();
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getSceneCount(), 1u);
     EXPECT_EQ(engine->getRunningScene(), a);
     EXPECT_TRUE(a->isRunning());
 
     log.clear();
     engine->popScene();  // the last scene stays
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getRunningScene(), a);
     EXPECT_TRUE(log.empty());
 }
@@ -197,19 +189,19 @@ TEST_F(SceneSwitchTest, CoveredSceneGetsNoFramesAndItsActionsWait)
     mover->scheduleUpdate();
     mover->runAction(pf::MoveBy::create(1.0f, pf::Vec2(30.0f, 0.0f)));
     engine->runWithScene(a);
-    frames(3);
+    steps(3);
     ASSERT_EQ(mover->getUpdates().size(), 3u);
     const float xBefore = mover->getPositionX();
     EXPECT_FLOAT_EQ(xBefore, 3.0f);
 
     engine->pushScene(makeScene("B"));
-    frames(10);
+    steps(10);
     EXPECT_EQ(mover->getUpdates().size(), 3u);
     EXPECT_FLOAT_EQ(mover->getPositionX(), xBefore);
     EXPECT_FALSE(mover->isRunning());
 
     engine->popScene();
-    frames(1);
+    steps(1);
     ASSERT_EQ(mover->getUpdates().size(), 4u);
     // The time spent covered does not reach the update.
     EXPECT_FLOAT_EQ(mover->getUpdates().back(), kFrame);
@@ -220,29 +212,29 @@ TEST_F(SceneSwitchTest, FadeSwitchesHooksAtTheMidpointAndDrawsTheColour)
 {
     Engine* engine = Engine::getInstance();
     engine->runWithScene(makeScene("A"));
-    frames(1);
+    steps(1);
     log.clear();
     RecordingScene* b = makeScene("B");
     pf::FadeTransition* fade = pf::FadeTransition::create(1.0f, b, pf::Color3B::BLACK);
     engine->pushScene(fade);
-    frames(14);
+    steps(14);
     EXPECT_EQ(log, (HookLog{"A:onExitTransitionDidStart", "A.child:onExitTransitionDidStart"}));
     EXPECT_EQ(engine->getRunningScene(), fade);
     const pf::HeadlessBackend* backend = engine->getHeadlessBackend();
     ASSERT_FALSE(backend->getPrimitives().empty());
     EXPECT_NEAR(backend->getPrimitives().back().color.a, 14.0f / 15.0f, 0.01f);
-    frames(1);  // 0.5 s: the midpoint, all colour
+    steps(1);  // 0.5 s: the midpoint, all colour
     EXPECT_EQ(log.size(), 6u);
     EXPECT_TRUE(b->isRunning());
     EXPECT_FLOAT_EQ(backend->getPrimitives().back().color.a, 1.0f);
-    frames(15);  // 1 s: the end
+    steps(15);  // 1 s: the end
     EXPECT_EQ(log.back(), "B.child:onEnterTransitionDidFinish");
     EXPECT_FLOAT_EQ(backend->getPrimitives().back().color.a, 0.0f);
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getRunningScene(), b);
     EXPECT_EQ(engine->getSceneCount(), 2u);
     engine->popScene();
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getSceneCount(), 1u);
 }
 
@@ -250,13 +242,13 @@ TEST_F(SceneSwitchTest, ReplaceDuringAFadeFinishesItFirst)
 {
     Engine* engine = Engine::getInstance();
     engine->runWithScene(makeScene("A"));
-    frames(1);
+    steps(1);
     engine->pushScene(pf::FadeTransition::create(1.0f, makeScene("B"), pf::Color3B::BLACK));
-    frames(3);
+    steps(3);
     log.clear();
     RecordingScene* c = makeScene("C");
     engine->replaceScene(c);
-    frames(1);
+    steps(1);
     EXPECT_EQ(log, join({{"A:onExit", "A.child:onExit"}, enterOf("B"), exitOf("B", true), {"B:dtor"},
                          enterOf("C")}));
     EXPECT_EQ(engine->getRunningScene(), c);
@@ -271,9 +263,9 @@ TEST_F(SceneSwitchTest, ReplaceFromACallbackWaitsForTheNextFrame)
     b->retain();
     a->scheduleOnce([engine, b](float) { engine->replaceScene(b); }, 0.01f, "go");
     engine->runWithScene(a);
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getRunningScene(), a);
-    frames(1);
+    steps(1);
     EXPECT_EQ(engine->getRunningScene(), b);
     b->release();
 }

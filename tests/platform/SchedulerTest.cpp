@@ -10,6 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using pf::Engine;
 using pf::Scheduler;
@@ -18,10 +19,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class SchedulerTest : public ::testing::Test {
+class SchedulerTest : public EngineFixture {
 protected:
-    void TearDown() override { Engine::resetForTests(); }
-
     void stepAll(int frames, float dt = kFrame)
     {
         for (int i = 0; i < frames; ++i) {

@@ -1,13 +1,10 @@
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
 #include "platform/ReleasePool.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 using pf::Rect;
 using pf::SpriteFrame;
@@ -15,14 +12,13 @@ using pf::SpriteFrameCache;
 
 namespace {
 
-class SpriteFrameCacheTest : public ::testing::Test {
+class SpriteFrameCacheTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        pf::FileSystem::getInstance()->setAssetRoot(std::string(ZORVANE_TEST_FIXTURES) + "/platform/media");
+        silenceLog();
+        useMediaAssets();
         frames = SpriteFrameCache::getInstance();
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     SpriteFrameCache* frames = nullptr;
 };

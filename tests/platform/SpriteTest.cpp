@@ -1,12 +1,11 @@
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
 #include "platform/HeadlessBackend.h"
-#include "platform/Log.h"
 #include "platform/ReleasePool.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +19,13 @@ using pf::Vec2;
 
 namespace {
 
-class SpriteTest : public ::testing::Test {
+class SpriteTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
-        pf::FileSystem::getInstance()->setAssetRoot(std::string(ZORVANE_TEST_FIXTURES) + "/platform/media");
+        silenceLog();
+        useMediaAssets();
         ASSERT_TRUE(pf::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Sheets/items.plist"));
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     pf::Texture2D* texture(const char* path) { return pf::TextureCache::getInstance()->addImage(path); }
 

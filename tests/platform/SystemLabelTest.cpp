@@ -2,6 +2,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Scene.h"
 #include "platform/SystemLabel.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@ using pf::SystemLabel;
 
 namespace {
 
-class SystemLabelTest : public ::testing::Test {
-protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
-};
+class SystemLabelTest : public EngineFixture {};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/TableViewCell.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@ using pf::TouchPhase;
 using pf::Vec2;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 30.0f;
 
 // Rows of a fixed height (or the given heights); cells come from the reuse queue
 // when it has one.
@@ -78,13 +77,11 @@ public:
 };
 
 // The table stands at (100, 100) with a 100 x 200 view; 10 rows of 50 make 500.
-class TableViewTest : public ::testing::Test {
+class TableViewTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        m_scene = pf::Scene::create();
-        Engine::getInstance()->runWithScene(m_scene);
-        Engine::getInstance()->step(0.0f);
+        m_scene = runScene();
         m_rows.heights.assign(10, 50.0f);
         m_table = WatchingTable::create(&m_rows, Size(100, 200));
         m_table->setDelegate(&m_rows);
@@ -93,15 +90,10 @@ protected:
         m_table->reloadData();
         m_rows.scrolls.clear();
     }
-    void TearDown() override { Engine::resetForTests(); }
 
     void touch(TouchPhase phase, float x, float y)
     {
         Engine::getInstance()->getEventDispatcher()->dispatchTouch(phase, 1, Vec2(x, y));
-    }
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) Engine::getInstance()->step(kFrame);
     }
     std::vector<ssize_t> shownRows() const
     {
@@ -176,7 +168,7 @@ TEST_F(TableViewTest, DragPastEitherEndSpringsBackAfterRelease)
         EXPECT_FLOAT_EQ(m_table->getContentOffset().y, c.whileHeld);
         touch(TouchPhase::ENDED, 150, 200 + c.dragBy);
         EXPECT_FLOAT_EQ(m_table->getContentOffset().y, c.whileHeld);
-        frames(6); // 0.2 s > the bounce time
+        steps(6); // 0.2 s > the bounce time
         EXPECT_FLOAT_EQ(m_table->getContentOffset().y, c.afterward);
         // Every offset the rows went through was reported, the last one included.
         ASSERT_FALSE(m_rows.scrolls.empty());
@@ -266,7 +258,7 @@ TEST_F(TableViewTest, AnimatedOffsetArrivesUnderSteppedTime)
 {
     m_table->setContentOffset(Vec2(0, -150), true);
     EXPECT_FLOAT_EQ(m_table->getContentOffset().y, -300);
-    frames(6);
+    steps(6);
     EXPECT_FLOAT_EQ(m_table->getContentOffset().y, -150);
     EXPECT_GE(m_rows.scrolls.size(), 4u);
     EXPECT_FLOAT_EQ(m_rows.scrolls.back(), -150);

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/InputMethod.h"
 #include "platform/SystemLabel.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using pf::TextField;
 
 namespace {
 
-class TextFieldTest : public ::testing::Test {
+class TextFieldTest : public EngineFixture {
 protected:
     void SetUp() override
     {
@@ -26,7 +27,7 @@ protected:
     void TearDown() override
     {
         m_field->release();
-        Engine::resetForTests();
+        EngineFixture::TearDown();
     }
     TextField* m_field = nullptr;
 };

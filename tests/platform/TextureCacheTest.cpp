@@ -1,29 +1,22 @@
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
-#include "platform/Log.h"
 #include "platform/ReleasePool.h"
 #include "platform/TextureCache.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 using pf::Texture2D;
 using pf::TextureCache;
 
 namespace {
 
-const std::string kMediaRoot = std::string(ZORVANE_TEST_FIXTURES) + "/platform/media";
-
-class TextureCacheTest : public ::testing::Test {
+class TextureCacheTest : public EngineFixture {
 protected:
     void SetUp() override {
-        pf::setLogSink([](pf::LogLevel, const std::string&) {});
+        silenceLog();
         cache = TextureCache::getInstance();
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
-
-    void useMediaRoot() { pf::FileSystem::getInstance()->setAssetRoot(kMediaRoot); }
 
     TextureCache* cache = nullptr;
 };
@@ -31,7 +24,7 @@ protected:
 } // namespace
 
 TEST_F(TextureCacheTest, SizesComeFromTheFileHeaderThenTheManifest) {
-    useMediaRoot();
+    useMediaAssets();
     struct Case {
         const char* path;
         int width;
@@ -58,7 +51,7 @@ TEST_F(TextureCacheTest, SizesComeFromTheFileHeaderThenTheManifest) {
 }
 
 TEST_F(TextureCacheTest, UnknownEmptyAndMalformedEntriesGiveNull) {
-    useMediaRoot();
+    useMediaAssets();
     for (const char* path : {"", "Images/unknown.png", "Images/badline.png", "Images/zero.png", "image_manifest.txt"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(cache->addImage(path), nullptr);
@@ -76,7 +69,7 @@ TEST_F(TextureCacheTest, TheGameManifestListsTheBackdropImage) {
 }
 
 TEST_F(TextureCacheTest, LoadsOnceAndRemovesOnRequest) {
-    useMediaRoot();
+    useMediaAssets();
     Texture2D* first = cache->addImage("Images/real.png");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(cache->addImage("Images/real.png"), first);
@@ -102,7 +95,7 @@ TEST_F(TextureCacheTest, LoadsOnceAndRemovesOnRequest) {
 }
 
 TEST_F(TextureCacheTest, ManifestFollowsTheAssetRootAndResetClears) {
-    useMediaRoot();
+    useMediaAssets();
     ASSERT_NE(cache->addImage("Images/listed.png"), nullptr);
     int w = 0;
     int h = 0;

@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "platform/TouchListener.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,14 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class TouchDispatchTest : public ::testing::Test {
+class TouchDispatchTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        engine = pf::Engine::getInstance();
+        runScene(1.0f / 30.0f);
         dispatcher = engine->getEventDispatcher();
-        scene = pf::Scene::create();
-        engine->runWithScene(scene);
-        engine->step(1.0f / 30.0f);
         ASSERT_EQ(engine->getRunningScene(), scene);
     }
-    void TearDown() override { pf::Engine::resetForTests(); }
 
     Node* child(Node* parent, int z, const std::string& name)
     {
@@ -74,9 +71,7 @@ protected:
         dispatcher->dispatchTouch(TouchPhase::ENDED, id, at + Vec2(2, 0));
     }
 
-    pf::Engine* engine = nullptr;
     EventDispatcher* dispatcher = nullptr;
-    pf::Scene* scene = nullptr;
     Names calls;
 };
 

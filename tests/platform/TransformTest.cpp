@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "platform/Engine.h"
 #include "platform/Node.h"
+#include "support/EngineFixture.h"
 
 using pf::Node;
 using pf::Size;
@@ -34,10 +34,7 @@ Node* makeNode(const Geometry& g)
     return node;
 }
 
-class TransformTest : public ::testing::Test {
-protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
-};
+class TransformTest : public EngineFixture {};
 
 constexpr float kTolerance = 1e-3f;
 

@@ -1,17 +1,14 @@
 // How each resolution policy maps the design size onto the frame.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
 #include "platform/View.h"
+#include "support/EngineFixture.h"
 
 using pf::ResolutionPolicy;
 using pf::Size;
 
 namespace {
-class ViewTest : public ::testing::Test {
-protected:
-    void TearDown() override { pf::Engine::resetForTests(); }
-};
+class ViewTest : public EngineFixture {};
 } // namespace
 
 TEST_F(ViewTest, ResolutionPolicies)

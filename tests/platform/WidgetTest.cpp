@@ -4,6 +4,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/Scene.h"
 #include "platform/TouchListener.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,11 @@ using pf::Widget;
 
 namespace {
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        m_scene = pf::Scene::create();
-        Engine::getInstance()->runWithScene(m_scene);
-        Engine::getInstance()->step(0.0f);
+        m_scene = runScene();
         pf::TouchListener* below = pf::TouchListener::create();
         below->onTouchBegan = [this](pf::Touch*, pf::Event*) {
             ++m_heardBelow;
@@ -28,7 +27,6 @@ protected:
         };
         Engine::getInstance()->getEventDispatcher()->addFixedListener(below, 1);
     }
-    void TearDown() override { Engine::resetForTests(); }
 
     void tap(const Vec2& at)
     {

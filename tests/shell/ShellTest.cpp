@@ -1,29 +1,16 @@
 #include "shell/ShellTest.h"
 
 #include "JavaBridge.h"
-#include "ZorvaneGame.h"
-#include "data/GlobalData.h"
-#include "data/VersusData.h"
-#include "foundation/DebugOutput.h"
-#include "foundation/TextConfig.h"
-#include "foundation/UserSetting.h"
-#include "net/NetMsgBase.h"
-#include "net/NetService.h"
-#include "platform/AudioEngine.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
-#include "platform/HttpClient.h"
 #include "platform/Log.h"
-#include "platform/View.h"
-
-#include <cstdlib>
-#include <filesystem>
+#include "support/GameTestSupport.h"
 
 void ShellTest::SetUp()
 {
-    char pattern[] = "/tmp/zorvane-shell-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = std::string(pattern) + "/";
+    const std::string folder = GameTestSupport::makeTempFolder("shell");
+    ASSERT_FALSE(folder.empty());
+    m_dir = folder + "/";
     pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
     pf::FileSystem::getInstance()->setWritablePath(m_dir);
     JavaBridge::setJavaVM(nullptr);
@@ -36,22 +23,8 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
-    ZorvaneGame::resetForTests();
-    NetService::resetForTests();
-    NetMsgBase::resetForTests();
-    GlobalData::resetForTests();
-    VersusData::resetForTests();
-    TextConfig::resetForTests();
-    UserSetting::resetForTests();
-    DebugOutput::resetForTests();
-    pf::HttpClient::resetForTests();
-    pf::AudioEngine::resetForTests();
-    pf::Engine::resetForTests();
-    pf::View::resetContextAttributesForTests();
-    pf::FileSystem::getInstance()->resetForTests();
-    pf::resetLogForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
+    GameTestSupport::resetAll();
+    GameTestSupport::removeFolder(m_dir);
 }
 
 std::vector<std::string> ShellTest::logLines() const

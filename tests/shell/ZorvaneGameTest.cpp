@@ -9,7 +9,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/FileSystem.h"
 #include "platform/Scene.h"
-#include "platform/View.h"
+#include "support/GameTestSupport.h"
 
 #include <filesystem>
 #include <string>
@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        pf::View* view = pf::View::create("Zorvane", pf::Rect(0, 0, 1280, 720));
-        view->setDesignResolutionSize(1280, 720, pf::ResolutionPolicy::SHOW_ALL);
-        pf::Engine::getInstance()->setView(view);
+        GameTestSupport::useDesignView();
         game = ZorvaneGame::getInstance();
         ASSERT_NE(game, nullptr);
     }
