@@ -11,6 +11,13 @@ const char* const JavaBridge::kDefaultHostClass = "org/zorvane/host/ZorvaneActiv
 
 namespace {
 
+// The invocation calls take void** in the desktop JDK's jni.h and JNIEnv** in the NDK's.
+#if defined(__ANDROID__)
+using EnvOut = JNIEnv**;
+#else
+using EnvOut = void**;
+#endif
+
 std::atomic<JavaVM*> s_vm{nullptr};
 std::mutex s_classMutex;
 std::string s_hostClass = JavaBridge::kDefaultHostClass;
@@ -281,12 +288,13 @@ JNIEnv* JavaBridge::getEnv()
     if (status != JNI_EDETACHED) {
         return nullptr;
     }
-    if (vm->AttachCurrentThreadAsDaemon(&env, nullptr) != JNI_OK) {
+    JNIEnv* attached = nullptr;
+    if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<EnvOut>(&attached), nullptr) != JNI_OK) {
         pf::logError("JavaBridge: could not attach this thread to the JVM");
         return nullptr;
     }
     t_attachment.vm = vm;
-    return static_cast<JNIEnv*>(env);
+    return attached;
 }
 
 std::optional<std::string> JavaBridge::callString(const char* method, const char* sig, std::initializer_list<Arg> args)
@@ -339,6 +347,14 @@ void JavaBridge::moreGame()
 JavaVM* JavaBridge::createJavaVM(const std::string& classPath, const std::vector<std::string>& options,
                                  JNIEnv** env)
 {
+#if defined(__ANDROID__)
+    // On a device the activity's process owns the one VM (JNI_OnLoad hands it over).
+    (void)classPath;
+    (void)options;
+    (void)env;
+    pf::logError("JavaBridge::createJavaVM: a device has its VM already; use the one JNI_OnLoad gave");
+    return nullptr;
+#else
     std::vector<std::string> texts;
     texts.reserve(options.size() + 1);
     texts.push_back("-Djava.class.path=" + classPath);
@@ -356,13 +372,14 @@ JavaVM* JavaBridge::createJavaVM(const std::string& classPath, const std::vector
 
     JavaVM* vm = nullptr;
     JNIEnv* created = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&created), &args) != JNI_OK) {
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<EnvOut>(&created), &args) != JNI_OK) {
         return nullptr;
     }
     if (env != nullptr) {
         *env = created;
     }
     return vm;
+#endif
 }
 
 bool JavaBridge::registerNatives(JNIEnv* env, const char* className)

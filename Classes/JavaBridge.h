@@ -49,7 +49,7 @@ public:
     // further options in their order ("-Xrs", "-Dkey=value"), and gives the calling
     // thread's env in `env`. Null when it did not start. A process can start only one
     // JVM (a second call fails): the desktop host or a test program calls this once,
-    // before setJavaVM.
+    // before setJavaVM. On a device the VM is the activity's, and this gives null.
     static JavaVM* createJavaVM(const std::string& classPath, const std::vector<std::string>& options,
                                 JNIEnv** env);
 

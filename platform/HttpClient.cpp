@@ -67,6 +67,11 @@ void HttpClient::destroyInstance()
     HttpClient* client = s_instance;
     if (!client)
         return;
+    assert(client->onGameThread() && "HttpClient::destroyInstance is for the game thread");
+    if (!client->onGameThread()) {
+        logError("HttpClient::destroyInstance called off the game thread; ignored (release from the frame loop)");
+        return;
+    }
     s_instance = nullptr;
     if (client->m_dispatching) {
         // Freed by dispatchResponseCallbacks once the running callback returns.

@@ -322,7 +322,9 @@ void SkeletonNode::stepTrack(int trackIndex, double delta)
             replaceCurrent(trackIndex, next);
             continue; // the next entry plays the rest of this step
         }
-        if (!entry->m_loop && reached(entry->m_duration, entry->m_time)) {
+        // A finished one-shot with a successor still waiting holds its last pose
+        // until that one's delay; only with nothing queued does the track empty.
+        if (!entry->m_loop && track.queue.empty() && reached(entry->m_duration, entry->m_time)) {
             replaceCurrent(trackIndex, nullptr);
         }
         return;

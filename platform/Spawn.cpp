@@ -73,6 +73,12 @@ void Spawn::update(float t)
         }
         FiniteTimeAction* action = m_actions[i];
         const float length = action->getDuration();
+        if (length >= m_duration) {
+            // The longest follow the spawn's own progress, an ease's overshoot
+            // included; stop() ends them.
+            action->update(t);
+            continue;
+        }
         float local = 1.0f;
         if (t < 1.0f && length > 0.0f) {
             local = std::min(1.0f, static_cast<float>(static_cast<double>(t) * m_duration / length));

@@ -1,5 +1,7 @@
 // Runs finite actions at the same time on the same target; lasts as long as the
-// longest. Spawn::create(a, b, nullptr) like Sequence.
+// longest, which gets the spawn's progress as it is (so an ease around the spawn
+// overshoots); shorter ones end on their own time. Spawn::create(a, b, nullptr)
+// like Sequence.
 #pragma once
 
 #include <vector>

@@ -93,8 +93,12 @@ public:
 protected:
     TableView() = default;
 
-private:
+    // Lays out the rows (their positions and the container's size) from the data
+    // source without asking it for cells or moving the rows; reloadData does this
+    // itself. For subclasses that size themselves before their first reload.
     void updateCellPositions();
+
+private:
     Vec2 clampOffset(const Vec2& offset) const;
     Vec2 startOffset() const;
     // Moves the rows, refreshes the shown cells and tells the delegate (only when

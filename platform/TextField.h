@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Node.h"
+#include "platform/TextFieldDelegate.h"
 #include "platform/TextHAlignment.h"
 #include "platform/TextInputClient.h"
 
@@ -13,38 +14,6 @@
 namespace pf {
 
 class SystemLabel;
-class TextField;
-
-// Each hook returns true to refuse the step; the defaults allow everything.
-class TextFieldDelegate {
-public:
-    virtual ~TextFieldDelegate() = default;
-    virtual bool onTextFieldAttachWithIME(TextField* sender)
-    {
-        (void)sender;
-        return false;
-    }
-    virtual bool onTextFieldDetachWithIME(TextField* sender)
-    {
-        (void)sender;
-        return false;
-    }
-    virtual bool onTextFieldInsertText(TextField* sender, const char* text, size_t length)
-    {
-        (void)sender;
-        (void)text;
-        (void)length;
-        return false;
-    }
-    // `text` is the UTF-8 character about to go.
-    virtual bool onTextFieldDeleteBackward(TextField* sender, const char* text, size_t length)
-    {
-        (void)sender;
-        (void)text;
-        (void)length;
-        return false;
-    }
-};
 
 class TextField : public Node, public TextInputClient {
 public:

@@ -1,5 +1,6 @@
 #include "platform/Value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,14 +28,16 @@ int clampToInt(double v)
 template <typename T>
 std::string shortestForm(T v, int maxDigits)
 {
+    // 17 significant digits of a double fit with room to spare.
     char buffer[64];
     for (int digits = 1; digits <= maxDigits; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(v));
-        if (static_cast<T>(std::strtod(buffer, nullptr)) == v)
-            return buffer;
+        const int written = std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(v));
+        if (written > 0 && written < static_cast<int>(sizeof buffer) &&
+            static_cast<T>(std::strtod(buffer, nullptr)) == v)
+            return std::string(buffer, static_cast<size_t>(written));
     }
-    std::snprintf(buffer, sizeof buffer, "%.*g", maxDigits, static_cast<double>(v));
-    return buffer;
+    const int written = std::snprintf(buffer, sizeof buffer, "%.*g", maxDigits, static_cast<double>(v));
+    return written > 0 ? std::string(buffer, std::min(static_cast<size_t>(written), sizeof buffer - 1)) : std::string();
 }
 
 } // namespace

@@ -117,7 +117,12 @@ def jewels_for(n):
 
 
 def perfects_for(n):
-    return 0 if n < 8 else min(4, 1 + (n - 8) // 10)
+    # The condition panel lays a tier's figures out on one line of the 1280 px
+    # screen and perfects take a double column: a tier that asks for jewels asks
+    # for no perfects, so that its line never runs past the screen's edge.
+    if n < 8 or jewels_for(n) > 0:
+        return 0
+    return min(4, 1 + (n - 8) // 10)
 
 
 def kills_for(n, wolf, tier):

@@ -209,6 +209,8 @@ std::string GlobalData::installUniqueId()
     // Keep it across a crash before the next save: it is the server login.
     if (s_pInstance)
         s_pInstance->flushUserData();
+    else
+        settings->flush();
     return id;
 }
 
@@ -812,7 +814,8 @@ void GlobalData::calcJumpSpeeds(float stageNormalSpeed, float gravity, float jum
 
 void GlobalData::setDistance(float distance)
 {
-    m_fDistance = distance < 0.0f ? 0.0f : distance;
+    // Not a number counts as no distance too: the records turn it into an int.
+    m_fDistance = distance > 0.0f ? distance : 0.0f;
 }
 
 float GlobalData::getRightBorder() const

@@ -269,7 +269,7 @@ public:
     // sqrt(2 |h| g).
     static void calcJumpSpeeds(float stageNormalSpeed, float gravity, float jumpHeight1, float jumpHeight2);
     float getDistance() const { return m_fDistance; }
-    void setDistance(float distance);  // a negative distance stores 0
+    void setDistance(float distance);  // a negative (or not a number) distance stores 0
     float getRightBorder() const;
     void setPlayerPosY(float y);
     float getVertPosY() const { return m_fVertPosY; }

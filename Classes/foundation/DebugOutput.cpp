@@ -1,8 +1,10 @@
 #include "foundation/DebugOutput.h"
 
 #include "ZorvaneGame.h"
+#include "foundation/UserSetting.h"
 #include "foundation/Utils.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/SystemLabel.h"
 
@@ -150,6 +152,10 @@ void DebugOutput::_logWrite(const std::string& text, bool newline)
 {
     if (m_pLogFile == nullptr) {
         std::string folder = ZorvaneGame::getExternalStorageDirectory();
+        // An empty host answer comes back as "/": never write at the file-system root.
+        if (!UserSetting::isUsableStorageDirectory(folder)) {
+            folder = pf::FileSystem::getInstance()->getWritablePath();
+        }
         if (!folder.empty()) {
             folder += "SpecialGame/";
             ZorvaneGame::createDataDir(folder);

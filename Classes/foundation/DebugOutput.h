@@ -41,7 +41,8 @@ public:
     void _clearAll();
     void updateTextField();
 
-    // Appends to "<external storage>/SpecialGame/debug.log", opened on first use.
+    // Appends to "<external storage>/SpecialGame/debug.log", opened on first use;
+    // the writable folder stands in when the storage answer is empty or the root.
     void _logWrite(const std::string& text, bool newline);
     void _logFlush();
 

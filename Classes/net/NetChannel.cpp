@@ -1,5 +1,6 @@
 #include "net/NetChannel.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "data/GlobalData.h"
@@ -130,7 +131,10 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
     const long code = reached ? response->getResponseCode() : -1;
 
     std::unique_ptr<NetMsgResult> result;
-    if (reached && response->isSucceed() && code >= 200 && code <= 299 && !response->getResponseData().empty()) {
+    // The reply buffer is sized in 32 bits; a larger reply counts as a failed exchange.
+    const size_t received = reached ? response->getResponseData().size() : 0;
+    if (reached && response->isSucceed() && code >= 200 && code <= 299 && received > 0
+        && received < static_cast<size_t>(INT32_MAX)) {
         const std::vector<char>& bytes = response->getResponseData();
         auto* raw = new CharBuffer(static_cast<int32_t>(bytes.size() + 1));
         std::memcpy(raw->getBuffer(), bytes.data(), bytes.size());

@@ -30,7 +30,8 @@ public:
     // Writes every non-discardable queued request to the queue file (through a
     // temporary file renamed over the old one, so a failed write keeps the old file).
     void saveMsgQueue();
-    // Appends the requests of the queue file to the channels. Call once, at start.
+    // Appends the requests of the queue file to the channels. The game calls it once,
+    // at start: every call appends the file's requests again.
     void loadMsgQueue();
     // For the application's background hook: saves the queue when the service
     // exists, since a backgrounded game may be ended without an exit.

@@ -570,6 +570,14 @@ TEST_F(GlobalDataTest, WithoutAHostIdEachInstallKeepsItsOwnRandomId)
     EXPECT_NE(GlobalData::getUserUniqueId(), id);
 }
 
+TEST_F(GlobalDataTest, AnIdMadeBeforeTheGameDataExistsIsKeptToo)
+{
+    const std::string id = GlobalData::getUserUniqueId();
+    ASSERT_EQ(GlobalData::s_pInstance, nullptr);
+    restartProcess();
+    EXPECT_EQ(UserSetting::getInstance()->getStringForKey(GlobalData::kInstallIdKey, ""), id);
+}
+
 // ---------------------------------------------------------------- construction
 
 TEST_F(GlobalDataTest, CodeRunDuringTheConstructionReachesTheObjectBeingBuilt)
@@ -671,6 +679,8 @@ TEST_F(GlobalDataTest, VerticalPositionDistanceAndRightBorder)
     EXPECT_FLOAT_EQ(data->getDistance(), 0.0f);
     data->setDistance(0.5f);
     EXPECT_FLOAT_EQ(data->getDistance(), 0.5f);
+    data->setDistance(std::nanf(""));
+    EXPECT_FLOAT_EQ(data->getDistance(), 0.0f);
     data->setDistance(4000.0f);
     EXPECT_FLOAT_EQ(data->getRightBorder(), 5280.0f);
     GlobalData::bRainbowMode = true;

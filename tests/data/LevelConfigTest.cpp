@@ -72,12 +72,23 @@ TEST_F(LevelConfigTest, FactorsAddTheRowsUpToTheLevel)
     struct Case
     {
         int level, coin, speed;
+        int shieldrate, duration;  // of the level's own row; -1: no row
     };
-    const Case cases[] = {{-3, 100, 100}, {0, 100, 100}, {1, 105, 101}, {2, 110, 103}, {3, 120, 106}, {7, 120, 106}};
+    const Case cases[] = {{-3, 100, 100, -1, -1},   {0, 100, 100, -1, -1},     {1, 105, 101, 6, 1000},
+                          {2, 110, 103, 8, 1100},   {3, 120, 106, 10, 1200},   {7, 120, 106, -1, -1}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(table->calcCoinFactor(1, c.level, false), c.coin) << c.level;
         EXPECT_EQ(table->calcSpeedFactor(1, c.level, false), c.speed) << c.level;
+        const LevelConfigDataItem* row = table->getCfgItem(1, c.level, false);
+        if (c.shieldrate < 0)
+        {
+            EXPECT_EQ(row, nullptr) << c.level;
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << c.level;
+        EXPECT_EQ(row->shieldrate, c.shieldrate) << c.level;
+        EXPECT_EQ(row->duration, c.duration) << c.level;
     }
     EXPECT_EQ(table->calcCoinFactor(1, 2, true), 124);
     EXPECT_EQ(table->calcSpeedFactor(1, 2, true), 107);

@@ -265,6 +265,34 @@ TEST_F(ResourcesContentTest, TheConditionFilesSetEveryTierOfAllFortyFiveStages)
     }
 }
 
+TEST_F(ResourcesContentTest, EveryTierFitsOnOneLineOfTheConditionPanel)
+{
+    // The stage condition panel puts a tier's figures in columns after its stars,
+    // from x 420: 170 px for kills, deaths (0..998), coins and jewels, 340 for
+    // perfects, one 170 px pass mark when none is asked. It centres the widest
+    // line on the 1280 px screen, so a wider one runs off both edges.
+    ConditionSet* set = ConditionSet::getInstance();
+    for (bool wolf : {false, true})
+    {
+        for (const auto& entry : set->getGroups(wolf))
+        {
+            for (int t = 1; t <= 3; ++t)
+            {
+                const ConditionItem* tier = entry.second->getItemByLv(t);
+                int width = 420;
+                width += tier->getKills() > 0 ? 170 : 0;
+                width += tier->getDeaths() >= 0 && tier->getDeaths() <= 998 ? 170 : 0;
+                width += tier->getCoins() > 0 ? 170 : 0;
+                width += tier->getJewels() > 0 ? 170 : 0;
+                width += tier->getPerfects() > 0 ? 340 : 0;
+                if (width == 420)
+                    width += 170;
+                EXPECT_LE(width, 1280) << (wolf ? "wolf" : "rabbit") << " stage " << entry.first << " tier " << t;
+            }
+        }
+    }
+}
+
 TEST_F(ResourcesContentTest, BothSidesUnlockInTheSameOrder)
 {
     ConditionSet* set = ConditionSet::getInstance();

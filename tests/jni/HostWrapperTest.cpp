@@ -22,6 +22,8 @@ protected:
         pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
         JavaBridge::setJavaVM(jvmtest::vm());
         useHost(jvmtest::kFullHost);
+        // FullHost keeps its answers across tests; start each from the same ones.
+        JavaBridge::callVoid("setChannelAnswers", "(Ljava/lang/String;)V", {std::string("chan-1")});
         takeCalls();
         ZorvaneGame::s_strChannelUniqueId.clear();
     }

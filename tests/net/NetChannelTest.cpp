@@ -77,6 +77,26 @@ TEST_F(NetTest, EveryGameRequestKindGoesOutAsItsGet)
              m.addProp("roleLevel", 7);
          },
          "&animalType=2&distance=1234&category=1&roleLevel=7"},
+        {"/api/finishbattle", UserEvent::NULL_MSG, -1,
+         [](NetMsgBase& m) {
+             m.setDiscardable(false);
+             m.addProp("animalType", 1);
+             m.addProp("category", 2);
+             m.addProp("level", 9);
+             m.addProp("title", 3);
+             m.addProp("killed", 4);
+             m.addProp("battleId", 77);
+         },
+         "&animalType=1&category=2&level=9&title=3&killed=4&battleId=77"},
+        {"/api/showmydisrank", UserEvent::QUERY_MYDIST_ORDER, 1, [](NetMsgBase& m) { m.addProp("animalType", 2); },
+         "&animalType=2"},
+        {"/api/showbattlerank", UserEvent::QUERY_RANKING_LIST, 5,
+         [](NetMsgBase& m) {
+             m.addProp("index", 20);
+             m.addProp("size", 20);
+             m.addProp("animalType", 2);
+         },
+         "&index=20&size=20&animalType=2"},
         {"/api/showdistancerank", UserEvent::QUERY_RANKING_LIST, 5,
          [](NetMsgBase& m) {
              m.addProp("index", 0);

@@ -239,6 +239,25 @@ TEST_F(ActionTest, EasedReverseRunsBackWithTheMirroredCurve)
     EXPECT_NEAR(node->getPositionX(), 0.0f, 1e-4);
 }
 
+TEST_F(ActionTest, EasedSpawnOvershootsLikeItsParts)
+{
+    // Back-out around a spawn: the longest part swings past its end and back,
+    // the shorter one ends on its own time; both land exactly.
+    Node* node = stageNode();
+    node->runAction(pf::EaseBackOut::create(
+        pf::Spawn::create(pf::MoveBy::create(1.0f, Vec2(100.0f, 0.0f)), pf::ScaleTo::create(0.5f, 2.0f), nullptr)));
+    steps(21);  // 0.7 s
+    const double u = 0.7 - 1.0;
+    const double backOut = u * u * (2.70158 * u + 1.70158) + 1.0;
+    EXPECT_NEAR(node->getPositionX(), 100.0 * backOut, 1e-3);
+    EXPECT_GT(node->getPositionX(), 100.0f);
+    EXPECT_EQ(node->getScale(), 2.0f);
+    steps(9);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getPositionX(), 100.0f);
+    EXPECT_EQ(node->getScale(), 2.0f);
+}
+
 TEST_F(ActionTest, ReverseOfEachReversibleAction)
 {
     const struct Case {

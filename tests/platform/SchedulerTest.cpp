@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/ReleasePool.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "support/EngineFixture.h"
@@ -207,27 +208,38 @@ TEST_F(SchedulerTest, SameKeyReplacesTheTimer)
 namespace {
 class UpdateRecorder : public pf::Node {
 public:
-    static UpdateRecorder* create(int id, std::vector<int>* out)
+    static UpdateRecorder* create(int id, std::vector<int>* out, bool* destroyed = nullptr)
     {
         auto* node = new UpdateRecorder();
         node->init();
         node->m_id = id;
         node->m_out = out;
+        node->m_destroyed = destroyed;
         node->autorelease();
         return node;
+    }
+    ~UpdateRecorder() override
+    {
+        if (m_destroyed) {
+            *m_destroyed = true;
+        }
     }
     void update(float) override
     {
         m_out->push_back(m_id);
         if (m_removeSelf) {
             removeFromParent();
+            // Still alive: the scheduler holds the node through its update.
+            ++m_updatesAfterRemoval;
         }
     }
     bool m_removeSelf = false;
+    int m_updatesAfterRemoval = 0;
 
 private:
     int m_id = 0;
     std::vector<int>* m_out = nullptr;
+    bool* m_destroyed = nullptr;
 };
 } // namespace
 
@@ -264,23 +276,32 @@ TEST_F(SchedulerTest, ATargetReleasedInItsOwnCallbackIsSafe)
     engine->runWithScene(scene);
     engine->step(kFrame);
 
-    // A keyed callback that removes its node, the parent holding the last reference.
+    // A keyed callback and an update that each remove their own node while the
+    // parent holds the last reference: the nodes die inside the scheduler's pass.
+    std::vector<int> out;
+    bool keyedGone = false;
+    bool updaterGone = false;
+    UpdateRecorder* keyed = UpdateRecorder::create(1, &out, &keyedGone);
+    UpdateRecorder* updater = UpdateRecorder::create(7, &out, &updaterGone);
+    updater->m_removeSelf = true;
+    scene->addChild(keyed);
+    scene->addChild(updater);
+    engine->step(kFrame);  // drains the pool
     int calls = 0;
-    pf::Node* node = pf::Node::create();
-    scene->addChild(node);
-    node->schedule(
-        [node, &calls](float) {
+    int tagAfterRemoval = 0;
+    keyed->schedule(
+        [keyed, &calls, &tagAfterRemoval](float) {
             ++calls;
-            node->removeFromParent();
+            keyed->removeFromParent();
+            tagAfterRemoval = keyed->getTag();  // still alive until the callback returns
         },
         "bye");
-    // An update that does the same.
-    std::vector<int> out;
-    UpdateRecorder* updater = UpdateRecorder::create(7, &out);
-    updater->m_removeSelf = true;
-    scene->addChild(updater);
     updater->scheduleUpdate();
-    engine->step(kFrame);  // the pool is empty: the removals delete the nodes
+    ASSERT_EQ(pf::ReleasePool::getInstance()->getObjectCount(), 0u);
+    engine->step(kFrame);
+    EXPECT_TRUE(keyedGone);
+    EXPECT_TRUE(updaterGone);
+    EXPECT_EQ(tagAfterRemoval, pf::Node::INVALID_TAG);
     engine->step(kFrame);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(out, (std::vector<int>{7}));

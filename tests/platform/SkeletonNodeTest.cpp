@@ -169,6 +169,21 @@ TEST_F(SkeletonNodeTest, QueueRunsInOrderAndSetAnimationDropsIt)
     for (const std::string& line : m_log) EXPECT_EQ(line.find("idle"), std::string::npos) << line;
 }
 
+TEST_F(SkeletonNodeTest, FinishedOneShotHoldsUntilALaterQueuedEntryStarts)
+{
+    // idle waits 1 s after the 0.5 s jump started: the jump stays current meanwhile.
+    m_node->setAnimation(0, "jump", false);
+    TrackItem* idle = m_node->addAnimation(0, "idle", true, 1.0f);
+    ASSERT_NE(idle, nullptr);
+    steps(20);
+    ASSERT_NE(m_node->getCurrent(0), nullptr);
+    EXPECT_EQ(m_node->getCurrent(0)->getAnimationName(), "jump");
+    EXPECT_EQ(m_log, (Log{"start:jump", "complete:jump#1"}));
+    steps(10);
+    EXPECT_EQ(m_node->getCurrent(0), idle);
+    EXPECT_EQ(m_log, (Log{"start:jump", "complete:jump#1", "end:jump@jump", "start:idle"}));
+}
+
 TEST_F(SkeletonNodeTest, ClearTrackEndsTheCurrentEntry)
 {
     m_node->setAnimation(1, "idle", true);

@@ -264,6 +264,31 @@ TEST_F(TableViewTest, AnimatedOffsetArrivesUnderSteppedTime)
     EXPECT_FLOAT_EQ(m_rows.scrolls.back(), -150);
 }
 
+TEST_F(TableViewTest, SubclassMayLayOutBeforeItsFirstReload)
+{
+    // As a game list does in its create: sized by the data source, no cells yet.
+    struct SizedTable : TableView {
+        static SizedTable* create(Rows* rows, const Size& size)
+        {
+            auto* table = new SizedTable();
+            table->initWithViewSize(size);
+            table->setDataSource(rows);
+            table->updateCellPositions();
+            table->autorelease();
+            return table;
+        }
+    };
+    Rows rows;
+    rows.heights.assign(3, 110.0f);
+    SizedTable* table = SizedTable::create(&rows, Size(100, 200));
+    EXPECT_EQ(table->getContainerSize(), Size(100, 330));
+    EXPECT_EQ(table->minContainerOffset(), Vec2(0, -130));
+    EXPECT_EQ(rows.created, 0);
+    table->reloadData();
+    EXPECT_EQ(table->getContentOffset(), Vec2(0, -130));
+    EXPECT_EQ(rows.created, 2);
+}
+
 TEST_F(TableViewTest, DrawClipsToTheView)
 {
     Engine::getInstance()->step(0.0f);

@@ -5,14 +5,20 @@
 #include "UserEvent.h"
 #include "ZorvaneGame.h"
 #include "foundation/UserSetting.h"
+#include "net/NetMsgBase.h"
+#include "net/NetService.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FileSystem.h"
 #include "platform/Scene.h"
 #include "support/GameTestSupport.h"
 
+#include <httplib.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -176,6 +182,70 @@ TEST_F(ZorvaneGameTest, TheLogoutReplyEndsTheGameOnTheNextTick)
     sendLogoutReply();
     EXPECT_TRUE(game->isLogoutAcked());
     EXPECT_EQ(tickUntilTerminated(5), 1);
+}
+
+// A log server on 127.0.0.1 that answers every request with its own "msgNo".
+class EchoServer
+{
+public:
+    EchoServer()
+    {
+        m_server.Post(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("{\"msgNo\":" + req.get_param_value("msgNo") + ",\"rt\":0,\"data\":{}}",
+                            "application/json");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    }
+    ~EchoServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+    int port() const { return m_port; }
+    std::string prefix() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/log"; }
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+};
+
+TEST_F(ZorvaneGameTest, AReplyArrivesBetweenTheDelayedCallsAndTheTimerAndEndsThatTick)
+{
+    EchoServer server;
+    ASSERT_GT(server.port(), 0);
+    NetMsgBase::s_strUserToken = "token-1";  // the log channel speaks once logged in
+    NetService::getInstance()->getLogChannel()->setUrlPrefix(server.prefix());
+    std::vector<std::string> order;
+    float timerAtReply = -1.0f;
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(
+        UserEvent::SEND_LOGOUT_MSG, [&](pf::EventCustom*) {
+            order.push_back("reply");
+            timerAtReply = ZorvaneGame::s_fLogoutElapsedTime;
+        });
+
+    post(ZorvaneGame::kHostCallConfirmExit);
+    game->update(kTick);
+    game->update(kTick);  // confirms, queues the logout message and sends it
+    ASSERT_TRUE(NetService::getInstance()->getLogChannel()->isBusy());
+    // Frames without game time deliver the HTTP completion; the tick stays put.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (NetService::getInstance()->getLogChannel()->isBusy() && std::chrono::steady_clock::now() < limit) {
+        pf::Engine::getInstance()->step(0.0f);
+        std::this_thread::yield();
+    }
+    ASSERT_FALSE(NetService::getInstance()->getLogChannel()->isBusy());
+    ASSERT_EQ(ZorvaneGame::s_pInstance, game);
+    EXPECT_TRUE(order.empty());
+
+    game->delayCall(0.0f, [&](void*, int) { order.push_back("delayed call"); }, nullptr, 0);
+    game->update(kTick);
+    EXPECT_EQ(order, (std::vector<std::string>{"delayed call", "reply"}));
+    // The reply came before this tick's timer step, which then ended the game.
+    EXPECT_FLOAT_EQ(timerAtReply, kTick);
+    EXPECT_FLOAT_EQ(ZorvaneGame::s_fLogoutElapsedTime, 2 * kTick);
+    EXPECT_EQ(ZorvaneGame::s_pInstance, nullptr);
 }
 
 TEST_F(ZorvaneGameTest, BeforeAConfirmationNoReplyStartsTheTimer)
