@@ -3,6 +3,8 @@
 // Every request is recorded; replies come from a replaceable responder.
 #pragma once
 
+#include "support/LocalPort.h"
+
 #include <httplib.h>
 
 #include <condition_variable>
@@ -62,4 +64,3 @@ private:
 };
 
 // A port on 127.0.0.1 with nothing listening.
-int unusedLocalPort();

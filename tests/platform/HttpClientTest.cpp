@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -20,6 +17,7 @@
 #include "platform/HttpRequest.h"
 #include "platform/HttpResponse.h"
 #include "support/EngineFixture.h"
+#include "support/LocalPort.h"
 
 using pf::Engine;
 using pf::HttpClient;
@@ -57,21 +55,6 @@ struct Seen {
     std::string contentType;
     std::string custom;
 };
-
-// A port on 127.0.0.1 with nothing listening: bound, then closed.
-int deadPort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
 
 class HttpClientTest : public EngineFixture {
 protected:
@@ -265,7 +248,7 @@ TEST_F(HttpClientTest, StatusCodesAreReportedAsResponses)
 TEST_F(HttpClientTest, UnreachableServersCompleteWithoutAResponse)
 {
     const std::string unreachable[] = {
-        "http://127.0.0.1:" + std::to_string(deadPort()) + "/x",  // refused
+        "http://127.0.0.1:" + std::to_string(unusedLocalPort()) + "/x",  // refused
         "ftp://127.0.0.1/x",                                       // not http or https
         "http://[::1/x",                                           // not a URL
     };
