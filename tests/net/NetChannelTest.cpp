@@ -273,7 +273,8 @@ TEST_F(NetTest, OtherFailuresDropTheRequestAndPauseOneSecond)
 TEST_F(NetTest, NothingListeningIsRetriedUntilTheServerIsBack)
 {
     const float dt = 0.25f;
-    game()->setUrlPrefix("http://127.0.0.1:" + std::to_string(unusedLocalPort()) + "/game");
+    const DeadLocalPort deadPort;
+    game()->setUrlPrefix("http://127.0.0.1:" + std::to_string(deadPort.port()) + "/game");
     listen(UserEvent::GET_MY_GIFT);
     service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
     std::vector<float> waits = measureWaits(game(), 2, dt, [&] { tick(dt); });

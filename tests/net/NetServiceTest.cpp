@@ -296,7 +296,8 @@ TEST_F(NetTest, GoingToTheBackgroundSavesTheQueue)
 TEST_F(NetTest, NonDiscardableRequestsReachTheServerAfterARestart)
 {
     // First run: nothing is listening, the login never answers.
-    const std::string dead = "http://127.0.0.1:" + std::to_string(unusedLocalPort());
+    const DeadLocalPort deadPort;
+    const std::string dead = "http://127.0.0.1:" + std::to_string(deadPort.port());
     game()->setUrlPrefix(dead + "/game");
     logChannel()->setUrlPrefix(dead + "/log");
     GlobalData::getInstance()->setLoginTimeStamp(1700000000);

@@ -247,8 +247,9 @@ TEST_F(HttpClientTest, StatusCodesAreReportedAsResponses)
 
 TEST_F(HttpClientTest, UnreachableServersCompleteWithoutAResponse)
 {
+    const DeadLocalPort deadPort;
     const std::string unreachable[] = {
-        "http://127.0.0.1:" + std::to_string(unusedLocalPort()) + "/x",  // refused
+        "http://127.0.0.1:" + std::to_string(deadPort.port()) + "/x",  // refused
         "ftp://127.0.0.1/x",                                       // not http or https
         "http://[::1/x",                                           // not a URL
     };
