@@ -6,10 +6,9 @@ NetTestServer::NetTestServer()
 {
     m_responder = [](const ServerHit& hit, httplib::Response& res) { echo(hit, res); };
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
-    m_server.Get(R"(/.*)", handler);
-    m_server.Post(R"(/.*)", handler);
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    m_server.server().Get(R"(/.*)", handler);
+    m_server.server().Post(R"(/.*)", handler);
+    m_port = m_server.start();
 }
 
 NetTestServer::~NetTestServer()
@@ -21,8 +20,6 @@ NetTestServer::~NetTestServer()
     }
     m_cv.notify_all();
     m_server.stop();
-    if (m_thread.joinable())
-        m_thread.join();
 }
 
 std::string NetTestServer::gamePrefix() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/LocalPort.h"
+#include "support/LoopbackServer.h"
 
 #include <httplib.h>
 
@@ -52,8 +53,7 @@ public:
 private:
     void handle(const httplib::Request& req, httplib::Response& res);
 
-    httplib::Server m_server;
-    std::thread m_thread;
+    LoopbackServer m_server;
     int m_port = 0;
     std::mutex m_mutex;
     std::condition_variable m_cv;

@@ -18,6 +18,7 @@
 #include "platform/HttpResponse.h"
 #include "support/EngineFixture.h"
 #include "support/LocalPort.h"
+#include "support/LoopbackServer.h"
 
 using pf::Engine;
 using pf::HttpClient;
@@ -60,28 +61,27 @@ class HttpClientTest : public EngineFixture {
 protected:
     void SetUp() override
     {
-        m_server.Get("/hello", [this](const httplib::Request& req, httplib::Response& res) {
+        m_server.server().Get("/hello", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.set_content("hi there", "text/plain");
         });
-        m_server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+        m_server.server().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
             res.status = 201;
             res.set_content(req.body, "application/json");
         });
-        m_server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        m_server.server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("nope", "text/plain");
         });
-        m_server.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
-        m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+        m_server.server().Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        m_server.server().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             m_slowEntered = true;
             m_gate.wait();
             res.set_content("late", "text/plain");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_port = m_server.start();
         ASSERT_GT(m_port, 0);
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
     }
 
     void TearDown() override
@@ -89,8 +89,6 @@ protected:
         m_gate.open();
         EngineFixture::TearDown();
         m_server.stop();
-        if (m_thread.joinable())
-            m_thread.join();
     }
 
     void record(const httplib::Request& req)
@@ -130,8 +128,7 @@ protected:
         return request;
     }
 
-    httplib::Server m_server;
-    std::thread m_thread;
+    LoopbackServer m_server;
     int m_port = 0;
     std::mutex m_mutex;
     std::vector<Seen> m_seen;

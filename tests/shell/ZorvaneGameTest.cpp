@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Scene.h"
 #include "support/GameTestSupport.h"
+#include "support/LoopbackServer.h"
 
 #include <httplib.h>
 
@@ -190,24 +191,17 @@ class EchoServer
 public:
     EchoServer()
     {
-        m_server.Post(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
+        m_server.server().Post(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("{\"msgNo\":" + req.get_param_value("msgNo") + ",\"rt\":0,\"data\":{}}",
                             "application/json");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    }
-    ~EchoServer()
-    {
-        m_server.stop();
-        m_thread.join();
+        m_port = m_server.start();
     }
     int port() const { return m_port; }
     std::string prefix() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/log"; }
 
 private:
-    httplib::Server m_server;
-    std::thread m_thread;
+    LoopbackServer m_server;
     int m_port = 0;
 };
 
