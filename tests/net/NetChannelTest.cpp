@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetFixture.h"
@@ -17,12 +19,16 @@ namespace {
 // The sends of the front request(s) as seen from the channel: the seconds each
 // failed exchange made the channel wait before its next send. Counted in ticks
 // of `dt`, from the tick whose frame ran the completion to the tick that sent.
+// Bounded by wall time, not ticks: a loaded machine may take many ticks to answer.
 std::vector<float> measureWaits(NetChannel* channel, size_t waits, float dt, const std::function<void()>& tick)
 {
     std::vector<float> out;
     int idleTicks = -1;
-    for (int guard = 0; out.size() < waits && guard < 100000; ++guard) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (out.size() < waits && std::chrono::steady_clock::now() < deadline) {
         const bool wasBusy = channel->isBusy();
+        if (wasBusy)
+            std::this_thread::yield();
         tick();
         const bool busy = channel->isBusy();
         if (wasBusy && !busy) {
