@@ -1,5 +1,7 @@
 #include "AppDelegate.h"
 
+#include "ComLogoScene.h"
+#include "SceneWrapper.h"
 #include "ZorvaneGame.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
@@ -65,8 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     }
 
     ISTEACH_JUMP = false;
-    // The logo screen takes this place when the screen framework lands.
-    engine->runWithScene(pf::Scene::create());
+    engine->runWithScene(ComLogoScene::createScene());
     return true;
 }
 

@@ -2,14 +2,23 @@
 
 #include "JavaBridge.h"
 #include "UserEvent.h"
+#include "ScenarioScene.h"
+#include "SceneWrapper.h"
 #include "data/GlobalData.h"
+#include "data/VersusData.h"
+#include "foundation/ParamEvent.h"
 #include "foundation/TextConfig.h"
+#include "foundation/UserSetting.h"
+#include "foundation/Utils.h"
+#include "hud/QuitPanel.h"
+#include "net/NetMsgBase.h"
 #include "net/NetService.h"
 #include "net/StatInfo.h"
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -65,7 +74,7 @@ ZorvaneGame::~ZorvaneGame()
 {
     pause();
     unschedule(kTickKey);
-    m_customListeners.removeAllCustomEventListeners();
+    removeAllCustomEventListeners();
     // Deferred host calls that never ran: the delayed calls do not own their data.
     removeAllDelayCallItems();
     for (tagDELAY_CALL_ARGS* record : m_hostCallsInFlight) {
@@ -79,14 +88,25 @@ ZorvaneGame::~ZorvaneGame()
 
 bool ZorvaneGame::init()
 {
-    if (!pf::Sprite::init()) {
+    if (!SpriteBase::init()) {
         return false;
     }
-    m_customListeners.listenToCustomEvent(UserEvent::SEND_LOGOUT_MSG,
-                                          [this](pf::EventCustom* event) { onLogoutResultHandler(event); });
+    // Never entering a scene, the object never has these suspended.
+    listenToCustomEvent(UserEvent::QUERY_ROLE_INFO, [this](pf::EventCustom* e) { onRecvUserInfo(e); });
+    listenToCustomEvent(UserEvent::QUERY_MYVERSUS_ORDER, [this](pf::EventCustom* e) { onGetMyOrderHandler(e); });
+    listenToCustomEvent(UserEvent::START_VERSUS_GAME, [this](pf::EventCustom* e) { onGetBattleIdHandler(e); });
+    listenToCustomEvent(UserEvent::GET_NEW_RIVAL_INFO, [this](pf::EventCustom* e) { onGetRivalInfoHandler(e); });
+    listenToCustomEvent(UserEvent::SEND_LOGOUT_MSG, [this](pf::EventCustom* e) { onLogoutResultHandler(e); });
+    listenToCustomEvent(UserEvent::GET_MY_GIFT, [this](pf::EventCustom* e) { onGetGiftResultHandler(e); });
+    listenToCustomEvent(UserEvent::WAITING_PANEL_TIMEOUT,
+                        [this](pf::EventCustom* e) { onWaitingPanelTimeoutHandler(e); });
     schedule([this](float dt) { update(dt); }, kTickInterval, kTickKey);
     // Never part of a running scene: without this the engine keeps the tick paused.
     resume();
+    if (s_sceneFactories.find(SCENE_SCENARIO) == s_sceneFactories.end()) {
+        registerScene(SCENE_SCENARIO, [] { return static_cast<pf::Scene*>(ScenarioScene::createScene()); });
+    }
+    NetService::getInstance()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
     return true;
 }
 
@@ -105,9 +125,148 @@ void ZorvaneGame::update(float dt)
     }
 }
 
+// ---- server dialogue --------------------------------------------------------
+
+namespace {
+
+pf::Json* replyRoot(pf::EventCustom* event)
+{
+    auto* reply = dynamic_cast<ParamEvent*>(event);
+    return reply ? static_cast<pf::Json*>(reply->getParam2()) : nullptr;
+}
+
+int animalType()
+{
+    return GlobalData::getInstance()->getWolfPlayer() ? 2 : 1;
+}
+
+int categoryLevelWord(int category, int level)
+{
+    return ((category << 8) & 0xFFFF) | (level & 255);
+}
+
+int clampTo(int value, int low, int high)
+{
+    return value < low ? low : (value > high ? high : value);
+}
+
+} // namespace
+
+void ZorvaneGame::onRecvUserInfo(pf::EventCustom* event)
+{
+    pf::Json* root = replyRoot(event);
+    pf::Json* data = root ? root->getItem("data") : nullptr;
+    if (data == nullptr) {
+        return;
+    }
+    RecordItem& player = VersusData::getInstance()->getPlayerRecord();
+    player.name = data->getString("userName", "");
+    NetMsgBase::s_strUserToken = data->getString("token", "");
+    NetMsgBase::s_iServerTime = data->getInt("serverTime", 0);
+    NetMsgBase::s_iClientTime = getUtcTimeInSeconds();
+    NetMsgBase::s_deltaSeconds = NetMsgBase::s_iServerTime - NetMsgBase::s_iClientTime;
+    UserSetting::getInstance()->setStringForKey("nickname", player.name);
+}
+
+void ZorvaneGame::startVersusBattle()
+{
+    ZorvaneGame* game = getInstance();
+    if (game == nullptr) {
+        return;
+    }
+    game->awaitingMyOrder = true;
+    NetMsgBase* msg = NetMsgBase::create("/api/showmybattlerank", UserEvent::QUERY_MYVERSUS_ORDER, 1);
+    msg->addProp("animalType", animalType());
+    NetService::getInstance()->postMsg(msg);
+}
+
+void ZorvaneGame::onGetMyOrderHandler(pf::EventCustom* event)
+{
+    pf::Json* root = replyRoot(event);
+    if (pf::Json* data = root ? root->getItem("data") : nullptr) {
+        RecordItem& player = VersusData::getInstance()->getPlayerRecord();
+        player.categoryLevel = categoryLevelWord(data->getInt("category", 1), data->getInt("level", 1));
+        player.name = data->getString("name", "null");
+        player.rank = data->getInt("rank", 100000000);
+        player.title = data->getInt("title", 0);
+        player.wolfSide = data->getInt("animal", 1) > 1;
+        player.kills = data->getInt("killed", 0);
+    }
+    if (!awaitingMyOrder) {
+        return;
+    }
+    awaitingMyOrder = false;
+    awaitingBattleId = true;
+    GlobalData* gd = GlobalData::getInstance();
+    NetMsgBase* msg = NetMsgBase::create("/api/startbattle", UserEvent::START_VERSUS_GAME, 1);
+    msg->addProp("animalType", animalType());
+    msg->addProp("category", gd->getWolfPlayer() ? gd->getWolfCategory() : gd->getRabbitCategory());
+    NetService::getInstance()->postMsg(msg);
+}
+
+void ZorvaneGame::onGetBattleIdHandler(pf::EventCustom* event)
+{
+    // A start reply nobody waits for (late, after the time-out) starts nothing.
+    if (!awaitingBattleId) {
+        pf::logDebug("ZorvaneGame: a start reply that no handshake waits for is ignored");
+        return;
+    }
+    awaitingBattleId = false;
+    VersusData* versus = VersusData::getInstance();
+    versus->reset();
+    pf::Json* root = replyRoot(event);
+    pf::Json* data = root ? root->getItem("data") : nullptr;
+    if (data == nullptr) {
+        // Nothing is asked for: the handshake ends here.
+        return;
+    }
+    awaitingRival = true;
+    versus->setBattleId(data->getInt("battleId", 0));
+    NetMsgBase* msg = NetMsgBase::create("/api/searchnexttarget", UserEvent::GET_NEW_RIVAL_INFO, 5);
+    msg->addProp("animalType", animalType());
+    msg->addProp("targetRank", -1);
+    NetService::getInstance()->postMsg(msg);
+}
+
+void ZorvaneGame::onGetRivalInfoHandler(pf::EventCustom* event)
+{
+    if (!awaitingRival) {
+        return;
+    }
+    awaitingRival = false;
+    RecordItem& rival = VersusData::getInstance()->getRivalRecord();
+    pf::Json* root = replyRoot(event);
+    pf::Json* data = root ? root->getItem("data") : nullptr;
+    const int rt = root ? root->getInt("rt", -1) : -1;
+    if (data == nullptr || rt != 0) {
+        rival.name = "Hey";
+        rival.categoryLevel = categoryLevelWord(1, 1);
+        rival.title = 0;
+        rival.kills = 0;
+        rival.rank = 100000000;
+    } else {
+        rival.categoryLevel = categoryLevelWord(clampTo(data->getInt("targetCategory", 1), 1, 3),
+                                                clampTo(data->getInt("targetLv", 1), 1, 255));
+        rival.name = data->getString("targetName", "null");
+        rival.title = data->getInt("targetTitle", 0);
+        rival.kills = data->getInt("targetKill", 0);
+        rival.rank = data->getInt("targetRank", 999999);
+    }
+    changeScene(GlobalData::getInstance()->getWolfPlayer() ? SCENE_WOLF_VERSUS : SCENE_RABBIT_VERSUS);
+}
+
 void ZorvaneGame::onLogoutResultHandler(pf::EventCustom*)
 {
     logoutAcked = true;
+}
+
+void ZorvaneGame::onGetGiftResultHandler(pf::EventCustom*) {}
+
+void ZorvaneGame::onWaitingPanelTimeoutHandler(pf::EventCustom*)
+{
+    awaitingMyOrder = false;
+    awaitingBattleId = false;
+    awaitingRival = false;
 }
 
 // ---- screens ----------------------------------------------------------------
@@ -164,6 +323,7 @@ void ZorvaneGame::onConfirmExitGame()
 void ZorvaneGame::onCancelExitGame()
 {
     pf::logInfo("ZorvaneGame: the host cancelled the exit");
+    QuitPanel::popQuitPanel();
 }
 
 void ZorvaneGame::terminateApplication()

@@ -1,12 +1,12 @@
 // The central game object: a node that is never shown and outlives every screen.
 // Its 0.05 s tick runs the host calls handed over from the activity, the server
 // message service and the logout timer; its statics switch screens, end the
-// program and wrap every call into the host activity.
+// program and wrap every call into the host activity. It takes in the login
+// reply, queues the gift query and carries the versus start handshake.
 #pragma once
 
-#include "foundation/CustomListenerList.h"
+#include "SpriteBase.h"
 #include "foundation/DelayBase.h"
-#include "platform/Sprite.h"
 #include "platform/Types.h"
 
 #include <cstdint>
@@ -47,7 +47,7 @@ class EventCustom;
 class Scene;
 }
 
-class ZorvaneGame : public pf::Sprite, public DelayBase
+class ZorvaneGame : public SpriteBase, public DelayBase
 {
 public:
     // Builds the scene of one screen; null leaves the running scene in place.
@@ -78,6 +78,11 @@ public:
     // Replaces the running scene, without transition, by the screen of `code`.
     // A code without a registered screen, or a screen that builds no scene, is ignored.
     static void changeScene(int code);
+
+    // Starts the versus handshake: own rank, then the battle, then the rival,
+    // whose reply switches to the versus run of the side (9 rabbit, 10 wolf).
+    // The caller shows the waiting panel; its time-out ends the handshake.
+    static void startVersusBattle();
 
     // Exit: saves, then asks the host to exit; play goes on until it answers.
     static void exitGame();
@@ -125,11 +130,21 @@ public:
     // The 0.05 s tick: host calls, delayed calls, message service, logout timer.
     void update(float dt) override;
 
+    // Reply handlers, bound in init.
+    virtual void onRecvUserInfo(pf::EventCustom* event);
+    virtual void onGetMyOrderHandler(pf::EventCustom* event);
+    virtual void onGetBattleIdHandler(pf::EventCustom* event);
+    virtual void onGetRivalInfoHandler(pf::EventCustom* event);
     virtual void onLogoutResultHandler(pf::EventCustom* event);
+    virtual void onGetGiftResultHandler(pf::EventCustom* event);
+    // The waiting panel gave up: the handshake goes back to idle, so a late reply
+    // switches no scene.
+    void onWaitingPanelTimeoutHandler(pf::EventCustom* event);
 
     bool isLogoutAcked() const { return logoutAcked; }
     bool isAwaitingRival() const { return awaitingRival; }
     bool isAwaitingMyOrder() const { return awaitingMyOrder; }
+    bool isAwaitingBattleId() const { return awaitingBattleId; }
     size_t getPendingHostCallCount() const { return m_hostCallsInFlight.size(); }
     static size_t getInboxSizeForTests();
 
@@ -149,11 +164,10 @@ private:
     bool logoutAcked = false;
     bool awaitingRival = false;
     bool awaitingMyOrder = false;
+    // The start request is out and its reply is waited for.
+    bool awaitingBattleId = false;
     // Records handed to the delayed calls and not run yet; freed with the object.
     std::vector<tagDELAY_CALL_ARGS*> m_hostCallsInFlight;
-    // Its reply listeners: registered in init, heard for the object's whole life
-    // (it never enters a scene, so they are never suspended).
-    CustomListenerList m_customListeners;
 
     static std::map<int, SceneFactory> s_sceneFactories;
     static std::mutex s_inboxMutex;

@@ -148,7 +148,6 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
     }
 
     if (result) {
-        m_retryDelay = kInitialRetryDelay;
         std::unique_ptr<NetMsgBase> matched;
         {
             std::lock_guard<std::mutex> lock(m_queueLock);
@@ -157,6 +156,14 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
                 matched = std::move(m_queue.front());
                 m_queue.erase(m_queue.begin());
             }
+        }
+        if (matched) {
+            m_retryDelay = kInitialRetryDelay;
+        } else {
+            // A server that answers without the number would be asked again every tick:
+            // the front waits the growing retry delay instead.
+            m_sendTimer = m_retryDelay < kMaxRetryDelay ? m_retryDelay : kMaxRetryDelay;
+            m_retryDelay += kRetryDelayStep;
         }
         if (matched && matched->needResult()) {
             result->setMsgName(matched->getMsgName());
@@ -187,12 +194,22 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
     m_busy = false;
 }
 
-void NetChannel::saveMsgQueue(std::string& text)
+void NetChannel::saveMsgQueue(std::string& text, size_t maxCount)
 {
     std::lock_guard<std::mutex> lock(m_queueLock);
+    size_t kept = 0;
+    for (auto& msg : m_queue)
+        if (!msg->isDiscardable())
+            ++kept;
+    // The oldest go first when there are more than maxCount.
+    size_t skip = kept > maxCount ? kept - maxCount : 0;
     for (auto& msg : m_queue) {
         if (msg->isDiscardable())
             continue;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
         if (!text.empty())
             text += "\r";
         text += msg->getSaveString();

@@ -3,6 +3,7 @@
 // delivered as events on the next tick, failures retried with a growing wait.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,8 +37,9 @@ public:
     // Completion of the request in flight; game thread (the HTTP client's callback).
     void onHttpRequestCompleted(pf::HttpClient* client, pf::HttpResponse* response);
 
-    // Appends the "msg" element of every non-discardable queued request to `text`.
-    void saveMsgQueue(std::string& text);
+    // Appends the "msg" element of every non-discardable queued request to `text`,
+    // or of the newest `maxCount` of them.
+    void saveMsgQueue(std::string& text, size_t maxCount = SIZE_MAX);
     // Appends restored requests to the queue as they are (numbers kept); takes ownership.
     void loadMsgQueue(const std::vector<NetMsgBase*>& requests);
 

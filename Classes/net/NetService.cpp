@@ -61,7 +61,7 @@ void NetService::saveMsgQueue()
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<root version=\"1.0.0\">";
     m_gameChannel.saveMsgQueue(text);
-    m_logChannel.saveMsgQueue(text);
+    m_logChannel.saveMsgQueue(text, kMaxSavedLogMsgs);
     text += "\r</root>";
 
     pf::FileSystem* fs = pf::FileSystem::getInstance();

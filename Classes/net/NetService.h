@@ -5,6 +5,7 @@
 // Singleton, game thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "net/NetChannel.h"
@@ -15,6 +16,8 @@ public:
     static const char* const s_logUrlPrefix;
     static const char* const kQueueFileName;   // "msg.bin" in the writable folder
     static const int kConnectTimeoutSeconds = 5;
+    // Statistics saved at most: without a token they pile up launch after launch.
+    static constexpr size_t kMaxSavedLogMsgs = 1000;
 
     // Made on first use: both channels, their prefixes from the server settings,
     // the HTTP client's connect time-out.
@@ -27,8 +30,9 @@ public:
     // One tick of the game channel, then of the log channel while connected.
     void advance(float dt);
 
-    // Writes every non-discardable queued request to the queue file (through a
-    // temporary file renamed over the old one, so a failed write keeps the old file).
+    // Writes every non-discardable queued request (of the log channel the newest
+    // kMaxSavedLogMsgs) to the queue file (through a temporary file renamed over
+    // the old one, so a failed write keeps the old file).
     void saveMsgQueue();
     // Appends the requests of the queue file to the channels. The game calls it once,
     // at start: every call appends the file's requests again.

@@ -2,6 +2,7 @@
 #include "shell/ShellTest.h"
 
 #include "AppDelegate.h"
+#include "ComLogoScene.h"
 #include "ZorvaneGame.h"
 #include "data/GlobalData.h"
 #include "foundation/DebugOutput.h"
@@ -64,11 +65,12 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndTheSingletonsInOrder)
     EXPECT_FLOAT_EQ(GlobalData::sScreenWidth, 1280.0f);
     EXPECT_NE(ZorvaneGame::s_pInstance, nullptr);
 
-    // Start-up ends on an empty scene, shown from the first frame on.
+    // Start-up ends on the logo screen, shown from the first frame on.
     EXPECT_EQ(engine->getRunningScene(), nullptr);
     engine->step(1.0f / 30.0f);
     ASSERT_NE(engine->getRunningScene(), nullptr);
-    EXPECT_EQ(engine->getRunningScene()->getChildrenCount(), 0u);
+    ASSERT_EQ(engine->getRunningScene()->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<ComLogoScene*>(engine->getRunningScene()->getChildren()[0]), nullptr);
     EXPECT_EQ(engine->getSceneCount(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "SceneLayerBase.h"
 #include "ZorvaneGame.h"
 #include "data/ConditionSet.h"
 #include "data/DataClock.h"
@@ -18,6 +19,7 @@
 #include "foundation/SpinePool.h"
 #include "foundation/TextConfig.h"
 #include "foundation/UserSetting.h"
+#include "hud/QuitPanel.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
 #include "platform/AudioEngine.h"
@@ -28,6 +30,7 @@
 #include "platform/Log.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/View.h"
+#include "screens/LoginReward.h"
 
 namespace {
 const std::string kTempPrefix = "/tmp/zorvane-";
@@ -47,6 +50,9 @@ void GameTestSupport::resetAll()
     GameServerConfig::resetForTests();
     UserSetting::resetForTests();
     DataClock::resetForTests();
+    SceneLayerBase::resetForTests();
+    QuitPanel::resetForTests();
+    LoginReward::resetForTests();
     // The overlay writes its log file on the way out, so before the file system.
     DebugOutput::resetForTests();
     SpinePool::resetForTests();

@@ -1,0 +1,193 @@
+#include "hud/PausePanel.h"
+
+#include "UserEvent.h"
+#include "ZorvaneGame.h"
+#include "data/GlobalData.h"
+#include "data/LevelConfig.h"
+#include "foundation/Utils.h"
+#include "hud/IconButton.h"
+#include "platform/Call.h"
+#include "platform/Delay.h"
+#include "platform/EaseBackOut.h"
+#include "platform/Engine.h"
+#include "platform/EventDispatcher.h"
+#include "platform/Log.h"
+#include "platform/MoveBy.h"
+#include "platform/ScaleTo.h"
+#include "platform/Sequence.h"
+#include "platform/Spawn.h"
+#include "platform/Sprite.h"
+
+#include <new>
+
+namespace {
+
+const char* const kClickSound = "Audio/click.ogg";
+constexpr unsigned kRunPauseBits = 7;
+constexpr float kCentreY = 360.0f;
+
+IconButton* makeMenuButton(const char* image, const char* iconImage, const pf::Vec2& iconPos, float iconScale)
+{
+    IconButton* button = IconButton::create(image, image, "");
+    button->setPressedActionEnabled(true);
+    button->setZoomScale(-0.2f);
+    if (pf::Sprite* icon = pf::Sprite::create(iconImage)) {
+        icon->setPosition(iconPos);
+        icon->setScale(iconScale);
+        button->setIcon(icon);
+    }
+    return button;
+}
+
+int reportedLevel()
+{
+    GlobalData* data = GlobalData::getInstance();
+    return data->getGameMode() == GlobalData::GAME_MODE_STAGE ? data->getStageLevel() : 0;
+}
+
+} // namespace
+
+PausePanel* PausePanel::create()
+{
+    auto* panel = new (std::nothrow) PausePanel();
+    if (panel != nullptr && panel->init()) {
+        panel->autorelease();
+        return panel;
+    }
+    delete panel;
+    return nullptr;
+}
+
+bool PausePanel::init()
+{
+    if (!SpriteBase::init())
+        return false;
+    const float width = GlobalData::sScreenWidth;
+    const float height = GlobalData::sScreenHeight;
+
+    pf::Button* backdrop = pf::Button::create("Images/ui/black.png");
+    const pf::Size image = backdrop->getContentSize();
+    if (image.width > 0.0f && image.height > 0.0f)
+        backdrop->setScale(width / image.width, height / image.height);
+    backdrop->setOpacity(192);
+    backdrop->setZoomScale(0.2f);
+    backdrop->setPosition(width * 0.5f, height * 0.5f);
+    addChild(backdrop);
+
+    IconButton* resume = makeMenuButton("Images/ui/btnContinue.png", "Images/ui/btnContinue2.png",
+                                        pf::Vec2(38.0f, -20.0f), 0.83f);
+    resume->setScale(1.2f);
+    resume->setName("continue");
+    resume->addClickEventListener([this](pf::Ref* sender) { resumeCallback(sender); });
+    addChild(resume);
+
+    GlobalData* data = GlobalData::getInstance();
+    if (GlobalData::bRainbowMode || (GlobalData::getGuideFlags() & 0xFu) <= 4) {
+        resume->setPosition(640.0f, kCentreY);
+        return true;
+    }
+
+    IconButton* replay = makeMenuButton("Images/ui/btnReplay.png", "Images/ui/btnReplay2.png",
+                                        pf::Vec2(58.0f, -25.0f), 1.0f);
+    replay->setName("replay");
+    replay->addClickEventListener([this](pf::Ref* sender) { replayCallback(sender); });
+    addChild(replay);
+
+    if (data->getGameMode() == GlobalData::GAME_MODE_STAGE) {
+        IconButton* select = makeMenuButton("Images/ui/btnSelect.png", "Images/ui/btnSelect2.png",
+                                            pf::Vec2(65.0f, -14.0f), 1.0f);
+        select->setName("select");
+        select->addClickEventListener([this](pf::Ref* sender) { menuCallback(sender); });
+        addChild(select);
+        resume->setPosition(400.0f, kCentreY);
+        replay->setPosition(640.0f, kCentreY);
+        select->setPosition(880.0f, kCentreY);
+    } else {
+        resume->setPosition(520.0f, kCentreY);
+        replay->setPosition(760.0f, kCentreY);
+    }
+
+    pf::Button* shop = pf::Button::create("Images/ui/mall/title.png");
+    shop->setName("shop");
+    shop->setPosition(60.0f, kCentreY);
+    shop->addClickEventListener([this](pf::Ref* sender) { onClickShopBtnHandler(sender); });
+    addChild(shop);
+
+    pf::Button* home = pf::Button::create("Images/ui/btnNext.png");
+    home->setName("home");
+    home->setScale(-0.8f, 0.8f);
+    home->setZoomScale(-0.2f);
+    home->setPosition(64.0f, height - 64.0f);
+    home->addClickEventListener([this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
+    addChild(home);
+    return true;
+}
+
+void PausePanel::resumeCallback(pf::Ref*)
+{
+    playSoundEffect(kClickSound, false);
+    GlobalData::clearPauseBits(GlobalData::PAUSE_BIT_PANEL);
+    GlobalData::clearPauseBits(kRunPauseBits);
+    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RESUME_GAME);
+}
+
+void PausePanel::replayCallback(pf::Ref*)
+{
+    playSoundEffect(kClickSound, false);
+    GlobalData* data = GlobalData::getInstance();
+    ZorvaneGame::TalkingSDK_level_Failed(data->getGameMode(), reportedLevel(), 2);
+    if (!checkEnergyForNewGame()) {
+        doAction1();
+        m_energyPrompt = pf::Sprite::create("Images/ui/textSpiritPrompt.png");
+        if (m_energyPrompt == nullptr)
+            m_energyPrompt = pf::Sprite::create();
+        m_energyPrompt->setPosition(640.0f, 360.0f);
+        m_energyPrompt->setScale(0.1f);
+        addChild(m_energyPrompt);
+        m_energyPrompt->runAction(pf::EaseBackOut::create(pf::ScaleTo::create(0.5f, 1.0f)));
+        m_energyPrompt->runAction(pf::Sequence::create(
+            pf::EaseBackOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 200.0f))), pf::Delay::create(2.0f),
+            pf::Call::create([this] { doAction1(); })));
+        return;
+    }
+    GlobalData::clearPauseBits(kRunPauseBits);
+    data->restartGame();
+    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RESTART_GAME);
+}
+
+void PausePanel::menuCallback(pf::Ref*)
+{
+    playSoundEffect(kClickSound, false);
+    // Leaving clears pause flags 7 and reports the level as failed; until the
+    // stage selection exists the run stays paused as it is.
+    pf::logInfo("PausePanel: the stage selection is not built yet; the run stays paused");
+}
+
+void PausePanel::onClickHomeBtnHandler(pf::Ref*)
+{
+    playSoundEffect(kClickSound, false);
+    pf::logInfo("PausePanel: the role upgrade screen is not built yet; the run stays paused");
+}
+
+void PausePanel::onClickShopBtnHandler(pf::Ref*)
+{
+    playSoundEffect(kClickSound, false);
+    pf::logInfo("PausePanel: the shop is not built yet");
+}
+
+bool PausePanel::onTouchBegan(pf::Touch*, pf::Event*)
+{
+    return true;
+}
+
+void PausePanel::onTouchEnded(pf::Touch*, pf::Event*) {}
+
+void PausePanel::doAction1()
+{
+    if (m_energyPrompt == nullptr)
+        return;
+    pf::Sprite* prompt = m_energyPrompt;
+    m_energyPrompt = nullptr;
+    prompt->stopAllActions();
+    prompt->removeFromParentAndCleanup(true);
+}
