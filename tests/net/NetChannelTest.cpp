@@ -162,38 +162,42 @@ TEST_F(NetTest, MatchedReplyIsDeliveredAsItsEventOnTheNextTick)
     EXPECT_EQ(0u, game()->getResultCount());
 }
 
-TEST_F(NetTest, ReplyWithAnotherNumberSendsTheSameRequestAgain)
+TEST_F(NetTest, UnmatchedRepliesAreAnsweredWithTheGrowingRetryWait)
 {
+    // Replies with another number, without one, and a matching one at last.
+    const float dt = 0.25f;
     std::atomic<int> answers{0};
     m_server.setResponder([&answers](const ServerHit& hit, httplib::Response& res) {
-        if (answers++ == 0)
+        const int n = answers++;
+        if (n == 0)
             res.set_content("{\"msgNo\":1,\"rt\":0}", "application/json");
-        else
-            NetTestServer::echo(hit, res);
-    });
-    listen(UserEvent::GET_MY_GIFT);
-    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
-    ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 1; }));
-    std::vector<ServerHit> hits = m_server.hits();
-    ASSERT_EQ(2u, hits.size());
-    EXPECT_EQ(hits[0].target, hits[1].target);
-    EXPECT_EQ(hits[1].msgNo, m_replies[0].msgUid);
-}
-
-TEST_F(NetTest, ReplyWithoutANumberMatchesNoRequestNotEvenNumberZero)
-{
-    GlobalData::getInstance()->setMsgIdCounter(0);
-    std::atomic<int> answers{0};
-    m_server.setResponder([&answers](const ServerHit& hit, httplib::Response& res) {
-        if (answers++ == 0)
+        else if (n < 3)
             res.set_content("{\"rt\":0}", "application/json");
         else
             NetTestServer::echo(hit, res);
     });
     listen(UserEvent::GET_MY_GIFT);
-    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
-    ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 1; }));
-    EXPECT_EQ("0", m_server.hits()[0].msgNo);
+    GlobalData::getInstance()->setMsgIdCounter(0);
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, -1));
+    std::vector<float> waits = measureWaits(game(), 3, dt, [&] { tick(dt); });
+    EXPECT_EQ((std::vector<float>{2, 5, 8}), waits);
+    ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 1; }, dt));
+    std::vector<ServerHit> hits = m_server.hits();
+    ASSERT_EQ(4u, hits.size());
+    EXPECT_EQ("0", hits[0].msgNo);
+    EXPECT_EQ(hits[0].target, hits[3].target);
+    EXPECT_EQ(hits[3].msgNo, m_replies[0].msgUid);
+    // The match resets the wait.
+    EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay());
+}
+
+TEST_F(NetTest, UnmatchedRepliesUseUpTheSendsOfADiscardableRequest)
+{
+    m_server.setResponder([](const ServerHit&, httplib::Response& res) {
+        res.set_content("{\"msgNo\":999999,\"rt\":0}", "application/json");
+    });
+    service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 2));
+    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }, 0.5f));
     EXPECT_EQ(2u, m_server.hitCount());
 }
 

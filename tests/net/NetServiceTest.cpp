@@ -352,3 +352,30 @@ TEST_F(NetTest, NonDiscardableRequestsReachTheServerAfterARestart)
         tick();
     EXPECT_TRUE(m_replies.empty());
 }
+
+TEST_F(NetTest, TheNewestThousandStatisticsAreSaved)
+{
+    GlobalData::getInstance()->setMsgIdCounter(0);
+    for (int i = 0; i < 1050; ++i) {
+        NetMsgBase* stat = NetMsgBase::create("/api/v1/gamestat", UserEvent::NULL_MSG, -1);
+        stat->setDiscardable(false);
+        stat->setLogMessage(true);
+        stat->getJsonObject()->push("seq", static_cast<int32_t>(i));
+        service()->postMsg(stat);
+    }
+    NetMsgBase* game = NetMsgBase::create("/api/saveprocess", UserEvent::NULL_MSG, -1);
+    game->setDiscardable(false);
+    service()->postMsg(game);
+    service()->saveMsgQueue();
+
+    restartService();
+    service()->loadMsgQueue();
+    EXPECT_EQ(1000u, logChannel()->getQueueSize());
+    EXPECT_EQ(1u, this->game()->getQueueSize());
+    // Numbered 0 to 1049 in posting order: 0 to 49 are the ones left out.
+    const std::string text = readFile(queueFilePath());
+    EXPECT_EQ(std::string::npos, text.find("msgUid=\"49\""));
+    EXPECT_NE(std::string::npos, text.find("msgUid=\"50\""));
+    EXPECT_NE(std::string::npos, text.find("msgUid=\"1049\""));
+    EXPECT_NE(std::string::npos, text.find("msgUid=\"1050\""));
+}
