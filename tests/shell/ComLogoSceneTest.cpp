@@ -168,7 +168,6 @@ protected:
     }
 
     std::unique_ptr<LoopbackServer> m_server;
-    DeadLocalPort m_deadPort;
     std::unique_ptr<AppDelegate> m_app;
     std::mutex m_mutex;
     std::vector<Seen> m_seen;
@@ -209,7 +208,10 @@ TEST_F(ComLogoSceneTest, TwoLaunchesAgainstTheServers)
         EXPECT_EQ(stat.target.substr(0, stat.target.find("?")), "/log/api/v1/login");
         EXPECT_NE(stat.body.find("\"loginTimes\":" + std::to_string(run)), std::string::npos) << stat.body;
         // The stamp went out in server time: the server's clock is years ahead of this one.
-        EXPECT_NE(stat.body.find("\"timeStamp\":18"), std::string::npos) << stat.body;
+        const size_t at = stat.body.find("\"timeStamp\":");
+        ASSERT_NE(at, std::string::npos) << stat.body;
+        const long stamp = std::stol(stat.body.substr(at + 12));
+        EXPECT_NEAR(stamp, 1800000000L, 5) << stat.body;
         EXPECT_EQ(logout.method, "POST");
         EXPECT_EQ(logout.target.substr(0, logout.target.find("?")), "/log/api/v1/logout");
 

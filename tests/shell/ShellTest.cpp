@@ -1,6 +1,7 @@
 #include "shell/ShellTest.h"
 
 #include "JavaBridge.h"
+#include "net/NetService.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -19,6 +20,9 @@ void ShellTest::SetUp()
         std::lock_guard<std::mutex> lock(m_logMutex);
         m_log.push_back(line);
     });
+    const std::string nowhere = "http://127.0.0.1:" + std::to_string(m_deadPort.port());
+    NetService::getInstance()->getGameChannel()->setUrlPrefix(nowhere);
+    NetService::getInstance()->getLogChannel()->setUrlPrefix(nowhere);
 }
 
 void ShellTest::TearDown()
