@@ -1,0 +1,117 @@
+// The pause menu's buttons by mode and tutorial state, its resume, and the quit
+// confirmation's open state.
+#include "hud/HudTest.h"
+
+#include "UserEvent.h"
+#include "data/GlobalData.h"
+#include "hud/PausePanel.h"
+#include "hud/QuitPanel.h"
+#include "platform/Engine.h"
+#include "platform/EventDispatcher.h"
+#include "platform/Scene.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PauseQuitPanelTest : public HudTest
+{
+protected:
+    void SetUp() override
+    {
+        HudTest::SetUp();
+        pf::EventDispatcher* dispatcher = pf::Engine::getInstance()->getEventDispatcher();
+        for (const std::string& name : {UserEvent::RESUME_GAME, UserEvent::QUIT_PANEL_HIDE})
+            dispatcher->addCustomListener(name, [this, name](pf::EventCustom*) { sent.push_back(name); });
+    }
+    std::vector<std::string> sent;
+};
+
+TEST_F(PauseQuitPanelTest, ThePauseMenuFollowsModeAndTutorial)
+{
+    struct Row
+    {
+        const char* name;
+        bool rainbow;
+        unsigned guide;
+        int mode;
+        std::vector<std::pair<std::string, float>> centre;  // button and x at y 360
+        bool edgeButtons;
+    };
+    const std::vector<Row> rows = {
+        {"rainbow run", true, 0x15, 0, {{"continue", 640.0f}}, false},
+        {"jump tutorial", false, 0x14, 0, {{"continue", 640.0f}}, false},
+        {"stage mode", false, 0x15, 0, {{"continue", 400.0f}, {"replay", 640.0f}, {"select", 880.0f}}, true},
+        {"endless mode", false, 0x15, 1, {{"continue", 520.0f}, {"replay", 760.0f}}, true},
+        {"versus mode", false, 0x15, 2, {{"continue", 520.0f}, {"replay", 760.0f}}, true},
+    };
+    for (const Row& row : rows) {
+        GlobalData::bRainbowMode = row.rainbow;
+        GlobalData::setGuideFlags(row.guide);
+        GlobalData::getInstance()->setGameMode(row.mode);
+        PausePanel* panel = PausePanel::create();
+        ASSERT_NE(panel, nullptr) << row.name;
+        for (const auto& button : row.centre) {
+            pf::Node* node = panel->getChildByName(button.first);
+            ASSERT_NE(node, nullptr) << row.name << " " << button.first;
+            EXPECT_EQ(node->getPosition(), pf::Vec2(button.second, 360.0f)) << row.name << " " << button.first;
+        }
+        EXPECT_EQ(panel->getChildByName("select") != nullptr, row.centre.size() == 3) << row.name;
+        EXPECT_EQ(panel->getChildByName("shop") != nullptr, row.edgeButtons) << row.name;
+        EXPECT_EQ(panel->getChildByName("home") != nullptr, row.edgeButtons) << row.name;
+        if (pf::Node* home = panel->getChildByName("home"))
+            EXPECT_EQ(home->getPosition(), pf::Vec2(64.0f, 720.0f - 64.0f));
+        EXPECT_EQ(panel->getChildrenCount(), row.centre.size() + (row.edgeButtons ? 3u : 1u)) << row.name;
+    }
+    GlobalData::bRainbowMode = false;
+}
+
+TEST_F(PauseQuitPanelTest, ContinueClearsTheRunFlagsAndResumes)
+{
+    PausePanel* panel = PausePanel::create();
+    GlobalData::setPauseFlags(0x1F);
+    panel->resumeCallback(nullptr);
+    EXPECT_EQ(GlobalData::getPauseFlags(), 0x18u);
+    EXPECT_EQ(sent, std::vector<std::string>({UserEvent::RESUME_GAME}));
+}
+
+TEST_F(PauseQuitPanelTest, PushKeepsTheFirstFlagsAndPopFollowsThem)
+{
+    EXPECT_EQ(QuitPanel::pushQuitPanel(7u), 7u);
+    EXPECT_EQ(QuitPanel::pushQuitPanel(0u), 0u);
+    EXPECT_TRUE(QuitPanel::s_bHasQuitPanel);
+    EXPECT_EQ(QuitPanel::s_nPauseFlags, 7u);
+
+    GlobalData::setPauseFlags(11);
+    QuitPanel::popQuitPanel();
+    EXPECT_EQ(GlobalData::getPauseFlags(), 3u);
+    EXPECT_EQ(sent, std::vector<std::string>({UserEvent::QUIT_PANEL_HIDE}));
+    EXPECT_FALSE(QuitPanel::s_bHasQuitPanel);
+    EXPECT_EQ(QuitPanel::s_nPauseFlags, 0u);
+
+    QuitPanel::popQuitPanel();  // none open: nothing
+    EXPECT_EQ(sent.size(), 1u);
+
+    QuitPanel::pushQuitPanel(0u);
+    GlobalData::setPauseFlags(11);
+    QuitPanel::popQuitPanel();
+    EXPECT_EQ(GlobalData::getPauseFlags(), 0u);
+    EXPECT_EQ(sent.back(), UserEvent::RESUME_GAME);
+}
+
+TEST_F(PauseQuitPanelTest, TheQuitPanelHasItsTwoChoices)
+{
+    QuitPanel* panel = QuitPanel::create();
+    ASSERT_NE(panel, nullptr);
+    // Backdrop, title, okay, cancel.
+    ASSERT_EQ(panel->getChildrenCount(), 4u);
+    EXPECT_EQ(panel->getChildren()[2]->getPosition(), pf::Vec2(0.35f * 1280.0f, 270.0f));
+    EXPECT_EQ(panel->getChildren()[3]->getPosition(), pf::Vec2(0.65f * 1280.0f, 270.0f));
+    EXPECT_EQ(panel->getChildren()[1]->getNumberOfRunningActions(), 2u) << "the title shakes";
+    QuitPanel::pushQuitPanel(0u);
+    panel->cancelCallback(nullptr);
+    EXPECT_FALSE(QuitPanel::s_bHasQuitPanel);
+}
+
+} // namespace
