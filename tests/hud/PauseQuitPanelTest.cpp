@@ -60,8 +60,9 @@ TEST_F(PauseQuitPanelTest, ThePauseMenuFollowsModeAndTutorial)
         EXPECT_EQ(panel->getChildByName("select") != nullptr, row.centre.size() == 3) << row.name;
         EXPECT_EQ(panel->getChildByName("shop") != nullptr, row.edgeButtons) << row.name;
         EXPECT_EQ(panel->getChildByName("home") != nullptr, row.edgeButtons) << row.name;
-        if (pf::Node* home = panel->getChildByName("home"))
+        if (pf::Node* home = panel->getChildByName("home")) {
             EXPECT_EQ(home->getPosition(), pf::Vec2(64.0f, 720.0f - 64.0f));
+        }
         EXPECT_EQ(panel->getChildrenCount(), row.centre.size() + (row.edgeButtons ? 3u : 1u)) << row.name;
     }
     GlobalData::bRainbowMode = false;
