@@ -284,10 +284,11 @@ TEST_F(SceneLayerBaseTest, ResumePlaysTheScreensOwnTrack)
         GlobalData::setBackgroundMusicPauseFlags(1);
         send(UserEvent::RESUME_GAME);
         EXPECT_EQ(GlobalData::getBackgroundMusicPauseFlags(), 0u);
-        if (!row.rainbow)
+        if (!row.rainbow) {
             EXPECT_EQ(GlobalData::s_nLastBgdMusicKind, row.expected) << row.layerKind;
-        else
+        } else {
             EXPECT_NE(GlobalData::s_iRainbowAudioId, -1);
+        }
         GlobalData::bRainbowMode = false;
     }
 }
