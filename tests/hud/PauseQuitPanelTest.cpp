@@ -3,12 +3,14 @@
 #include "hud/HudTest.h"
 
 #include "UserEvent.h"
+#include "data/DataClock.h"
 #include "data/GlobalData.h"
 #include "hud/PausePanel.h"
 #include "hud/QuitPanel.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ protected:
     {
         HudTest::SetUp();
         pf::EventDispatcher* dispatcher = pf::Engine::getInstance()->getEventDispatcher();
-        for (const std::string& name : {UserEvent::RESUME_GAME, UserEvent::QUIT_PANEL_HIDE})
+        for (const std::string& name : {UserEvent::RESUME_GAME, UserEvent::QUIT_PANEL_HIDE, UserEvent::RESTART_GAME})
             dispatcher->addCustomListener(name, [this, name](pf::EventCustom*) { sent.push_back(name); });
     }
     std::vector<std::string> sent;
@@ -75,6 +77,46 @@ TEST_F(PauseQuitPanelTest, ContinueClearsTheRunFlagsAndResumes)
     panel->resumeCallback(nullptr);
     EXPECT_EQ(GlobalData::getPauseFlags(), 0x18u);
     EXPECT_EQ(sent, std::vector<std::string>({UserEvent::RESUME_GAME}));
+}
+
+TEST_F(PauseQuitPanelTest, ReplayRestartsWhenTheEnergyAllowsElseShowsThePrompt)
+{
+    GlobalData* data = GlobalData::getInstance();
+    GlobalData::setGuideFlags(0x15);
+    data->setGameMode(GlobalData::GAME_MODE_STAGE);
+    PausePanel* panel = PausePanel::create();
+    m_scene->addChild(panel);
+    GlobalData::setPauseFlags(0x0F);
+    panel->replayCallback(nullptr);
+    EXPECT_FALSE(GlobalData::anyPauseBitSet(7));
+    EXPECT_EQ(sent, std::vector<std::string>({UserEvent::RESTART_GAME}));
+
+    // The endless mode with no energy left in this hour.
+    DataClock::tagREADING reading;
+    reading.utcSeconds = 1700000000;
+    reading.localSecondsOfDay = 1700000000 % 86400;
+    DataClock::setSourceForTests([reading] { return reading; });
+    data->setGameMode(GlobalData::GAME_MODE_INFINITY);
+    data->updatePhysicalPower();
+    const int category = data->getRabbitCategory();
+    data->setPhysicalPower(category, false, 0);
+    sent.clear();
+    GlobalData::setPauseFlags(0x07);
+    panel->replayCallback(nullptr);
+    pf::Sprite* prompt = panel->getEnergyPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getPosition(), pf::Vec2(640.0f, 360.0f));
+    EXPECT_FLOAT_EQ(prompt->getScale(), 0.1f);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(GlobalData::getPauseFlags(), 0x07u) << "the run stays paused";
+    panel->replayCallback(nullptr);
+    EXPECT_NE(panel->getEnergyPrompt(), prompt) << "a new prompt replaces the old one";
+    EXPECT_EQ(prompt->getParent(), nullptr);
+    prompt = panel->getEnergyPrompt();
+    frames(15);
+    EXPECT_NEAR(prompt->getPositionY(), 560.0f, 0.5f);
+    frames(61);
+    EXPECT_EQ(panel->getEnergyPrompt(), nullptr);
 }
 
 TEST_F(PauseQuitPanelTest, PushKeepsTheFirstFlagsAndPopFollowsThem)

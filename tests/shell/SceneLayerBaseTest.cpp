@@ -7,6 +7,7 @@
 #include "SceneWrapper.h"
 #include "SpriteBase.h"
 #include "UserEvent.h"
+#include "ZorvaneGame.h"
 #include "data/GlobalData.h"
 #include "foundation/UserSetting.h"
 #include "hud/QuitPanel.h"
@@ -242,6 +243,22 @@ TEST_F(SceneLayerBaseTest, BackKeyOpensTheQuitPanelOverWhateverWasPaused)
     releaseKey(pf::KeyCode::KEY_LEFT_ARROW);
     EXPECT_EQ(GlobalData::getPauseFlags(), 3u);
     EXPECT_EQ(layer->getQuitPanel(), nullptr);
+}
+
+TEST_F(SceneLayerBaseTest, AHostCancelClosesTheQuitPanelLikeItsButton)
+{
+    RecordingLayer* layer = RecordingLayer::create("A", &log);
+    show(layer);
+    ZorvaneGame::getInstance();
+    GlobalData::setPauseFlags(0);
+    releaseKey(pf::KeyCode::KEY_BACK);
+    ASSERT_NE(layer->getQuitPanel(), nullptr);
+    ZorvaneGame::postHostCall(new tagDELAY_CALL_ARGS(), ZorvaneGame::kHostCallCancelExit);
+    frames(6);
+    EXPECT_EQ(layer->getQuitPanel(), nullptr);
+    EXPECT_EQ(GlobalData::getPauseFlags(), 0u);
+    EXPECT_FALSE(QuitPanel::s_bHasQuitPanel);
+    EXPECT_EQ(countOf(playedFiles(), "Audio/click.ogg"), 0u) << "no click without a button";
 }
 
 TEST_F(SceneLayerBaseTest, ACoveredScreenHearsNoKeysAndNoPause)
