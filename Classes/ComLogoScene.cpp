@@ -11,7 +11,14 @@
 #include "net/StatInfo.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
+#include "foundation/Utils.h"
+#include "platform/Call.h"
+#include "platform/FadeIn.h"
+#include "platform/FadeOut.h"
 #include "platform/Json.h"
+#include "platform/RemoveSelf.h"
+#include "platform/Sequence.h"
+#include "platform/Sprite.h"
 #include "screens/LoginReward.h"
 
 #include <new>
@@ -22,6 +29,18 @@ const char* const ComLogoScene::kLoginPath = "/api/users";
 
 namespace {
 constexpr int kLoginAnalyticsEvent = 102;
+constexpr float kLogoFadeSeconds = 0.5f;
+const char* const kLogoImages[] = {"Images/ui/logo06.png", "Images/ui/logo07.png", "Images/ui/logo08.png",
+                                   "Images/ui/logo09.png"};
+constexpr int kLogoCount = 4;
+
+void askForTheWaitingPanel()
+{
+    std::vector<int> ints = {1, ComLogoScene::kWaitMilliseconds, 0, 0};
+    std::vector<std::string> texts = {TextConfig::getText("lblText019", std::string())};
+    ParamEvent show(UserEvent::WAITING_PANEL_SHOW, &ints, &texts);
+    pf::Engine::getInstance()->getEventDispatcher()->dispatchEvent(&show);
+}
 }
 
 SceneWrapper* ComLogoScene::createScene()
@@ -64,11 +83,7 @@ bool ComLogoScene::init()
     StatInfo::statLogin();
     ZorvaneGame::TalkingSDK_ShiJian(kLoginAnalyticsEvent);
 
-    std::vector<int> ints = {1, kWaitMilliseconds, 0, 0};
-    std::vector<std::string> texts = {TextConfig::getText("lblText019", std::string())};
-    ParamEvent show(UserEvent::WAITING_PANEL_SHOW, &ints, &texts);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchEvent(&show);
-
+    askForTheWaitingPanel();
     removeThis();
     return true;
 }
@@ -96,4 +111,48 @@ void ComLogoScene::removeThis()
     m_bRouted = true;
     showWaitingPanel(false, 0.0f, std::vector<std::string>(), 0, 0);
     ZorvaneGame::changeScene(chgNameTimes > 0 || timedOut ? SCENE_CHOOSE_MODE : SCENE_CHANGE_NAME);
+}
+
+void ComLogoScene::playLogoSequence()
+{
+    logoDone = false;
+    showLogo(0);
+}
+
+void ComLogoScene::showLogo(int index)
+{
+    pf::Sprite* logo = pf::Sprite::create(kLogoImages[index]);
+    if (logo == nullptr)
+        logo = pf::Sprite::create();
+    const pf::Size& win = ZorvaneGame::getWinSize();
+    logo->setPosition(win.width * 0.5f, win.height * 0.5f);
+    logo->setOpacity(0);
+    getContentNode()->addChild(logo);
+    logo->runAction(pf::Sequence::create(pf::FadeIn::create(kLogoFadeSeconds),
+                                         pf::Call::create([this, index] { onLogoShown(index); }),
+                                         pf::FadeOut::create(kLogoFadeSeconds), pf::RemoveSelf::create()));
+}
+
+void ComLogoScene::onLogoShown(int index)
+{
+    if (index + 1 < kLogoCount) {
+        showLogo(index + 1);
+        return;
+    }
+    logoDone = true;
+    if (!userInfoReceived)
+        askForTheWaitingPanel();
+    removeThis();
+}
+
+void ComLogoScene::logoZoomStep(pf::Node* node)
+{
+    if (node != nullptr)
+        node->setScale(5.0f);
+    playSoundEffect("Audio/miss.ogg", false);
+}
+
+void ComLogoScene::logoSoundStep()
+{
+    playSoundEffect("Audio/diushi.ogg", false);
 }

@@ -8,6 +8,9 @@
 #include "SceneLayerBase.h"
 
 class SceneWrapper;
+namespace pf {
+class Node;
+}
 
 class ComLogoScene : public SceneLayerBase
 {
@@ -26,6 +29,13 @@ public:
     // Acts once the gate is open (the reply or the time-out came), and only once.
     void removeThis();
 
+    // The logo sequence, which nothing starts: four logos fade in and out, each
+    // starting the next once it is in; the last ends the logo phase.
+    void playLogoSequence();
+    // Its two further steps: a node shown five times enlarged with a sound, and a sound.
+    void logoZoomStep(pf::Node* node);
+    void logoSoundStep();
+
     bool isLogoDone() const { return logoDone; }
     bool isUserInfoReceived() const { return userInfoReceived; }
     bool isTimedOut() const { return timedOut; }
@@ -37,6 +47,9 @@ protected:
     ~ComLogoScene() override = default;
 
 private:
+    void showLogo(int index);
+    void onLogoShown(int index);
+
     // The dormant logo sequence never runs, so the logo phase is over from the start.
     bool logoDone = true;
     bool userInfoReceived = false;

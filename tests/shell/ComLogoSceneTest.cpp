@@ -345,4 +345,18 @@ TEST_F(LogoRoutingTest, ReplyThenTimeOutRoutesOnce)
     EXPECT_EQ(m_built, std::vector<int>({SCENE_CHANGE_NAME}));
 }
 
+TEST_F(LogoRoutingTest, TheDormantLogoSequenceOpensTheGateAtItsEnd)
+{
+    // Nothing starts it in the game; started here, the gate waits for its end.
+    logo->playLogoSequence();
+    EXPECT_FALSE(logo->isLogoDone());
+    sendReply(UserEvent::QUERY_ROLE_INFO, "{\"rt\":0,\"data\":{\"chgNameTimes\":1}}");
+    frames(2);
+    EXPECT_TRUE(m_built.empty());
+    frames(4 * 15 + 2);
+    EXPECT_TRUE(logo->isLogoDone());
+    frames(1);
+    EXPECT_EQ(m_built, std::vector<int>({SCENE_CHOOSE_MODE}));
+}
+
 } // namespace
