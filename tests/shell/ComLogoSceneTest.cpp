@@ -353,9 +353,8 @@ TEST_F(LogoRoutingTest, TheDormantLogoSequenceOpensTheGateAtItsEnd)
     sendReply(UserEvent::QUERY_ROLE_INFO, "{\"rt\":0,\"data\":{\"chgNameTimes\":1}}");
     frames(2);
     EXPECT_TRUE(m_built.empty());
-    frames(4 * 15 + 2);
-    EXPECT_TRUE(logo->isLogoDone());
-    frames(1);
+    // Four fade-ins of 0.5 s; the layer goes with its scene once routed.
+    frames(4 * 15 + 3);
     EXPECT_EQ(m_built, std::vector<int>({SCENE_CHOOSE_MODE}));
 }
 
