@@ -368,6 +368,30 @@ TEST_F(SceneLayerBaseTest, ANewFadeReusesTheSpriteWithoutTheOldEndCall)
     EXPECT_NEAR(layer->getMusicFactor(), 0.0f, 0.05f);
 }
 
+TEST_F(SceneLayerBaseTest, AFadeWithoutItsImageStillReachesItsEnd)
+{
+    RecordingLayer* layer = RecordingLayer::create("A", &log);
+    show(layer);
+    pf::FileSystem::getInstance()->setAssetRoot(m_dir);  // neither image nor manifest here
+    layer->fadeOutProc(0.5f, false);
+    ASSERT_NE(layer->getFadeSprite(), nullptr);
+    EXPECT_EQ(layer->getFadeSprite()->getTexture(), nullptr);
+    frames(16);
+    EXPECT_EQ(layer->fadeOutEnds, 1);
+    EXPECT_EQ(layer->getFadeSprite(), nullptr);
+}
+
+TEST_F(SceneLayerBaseTest, ASpriteThatNeverEnteredTheStageUnregistersWhenDestroyed)
+{
+    RecordingSprite::create("S", &log);
+    probe();
+    EXPECT_EQ(log, HookList({"S:probe"}));
+    frames(1);  // the autorelease pool lets it go
+    log.clear();
+    probe();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(SceneLayerBaseTest, ChangeSceneOnlyPlaysItsSoundAndKeepsTheCode)
 {
     RecordingLayer* layer = RecordingLayer::create("A", &log);
