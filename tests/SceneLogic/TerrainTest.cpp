@@ -430,6 +430,12 @@ TEST_F(TerrainTest, TheTutorialPathShowsWithArcsAndHidesWithout)
     dispatcher->dispatchEvent(&single);
     EXPECT_EQ(m_terrain->getGuideDrawNode()->getShapes().size(), size_t(379 / 10 + 1) + 1) << "one arc only";
 
+    // The dormant check drawing: yellow dots every 16 px.
+    pf::EventCustom check("");
+    check.setUserData(&arcs);
+    m_terrain->debugDraw(&check);
+    m_terrain->debugDraw(nullptr);
+
     dispatcher->dispatchCustomEvent(UserEvent::GUIDE_DRAW_SHOW);
     EXPECT_FALSE(m_terrain->isGuideShown());
     EXPECT_TRUE(m_terrain->getGuideDrawNode()->getShapes().empty());
