@@ -1,0 +1,53 @@
+#include "objects/Rock.h"
+
+#include "SceneLogic/BlockItem.h"
+
+#include <box2d/box2d.h>
+
+namespace {
+constexpr float kOffsetX = 3.0f;
+constexpr float kOffsetY = 9.0f;
+}
+
+Rock::Rock()
+    : NpcBase("Images/roche.png", NpcDefine::NPC_TYPE_ROCK)
+{
+}
+
+Rock* Rock::create()
+{
+    auto* obstacle = new Rock();
+    if (obstacle->init()) {
+        obstacle->autorelease();
+        return obstacle;
+    }
+    delete obstacle;
+    return nullptr;
+}
+
+void Rock::update(float)
+{
+}
+
+void Rock::start()
+{
+}
+
+void Rock::initPhysicsBody(b2World* world)
+{
+    NpcBase::initPhysicsBody(world);
+    setBodyOffset(pf::Vec2(kOffsetX, kOffsetY));
+    makeBody(b2_staticBody, kWidth, kHeight);
+}
+
+void Rock::recreatePhysicsBody(BlockItem* block)
+{
+    if (block == nullptr) {
+        return;
+    }
+    const float width = block->right - block->left;
+    removePhysicsBody();
+    setBodyOffset(pf::Vec2((width - kWidth) / 2.0f + kOffsetX, kOffsetY));
+    makeBody(b2_staticBody, width, kHeight);
+    locateTo(getPositionX(), getPositionY());
+}
