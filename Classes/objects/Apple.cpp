@@ -23,6 +23,5 @@ Apple* Apple::create()
 
 void Apple::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 54.0f, 54.0f);
+    initCatalogueBody(world);
 }

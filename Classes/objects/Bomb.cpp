@@ -63,8 +63,7 @@ void Bomb::start()
 
 void Bomb::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 54.0f, 54.0f);
+    initCatalogueBody(world);
     setVelocity(pf::Vec2(m_fFlightSpeed, 0.0f));
 }
 

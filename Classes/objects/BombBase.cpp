@@ -6,7 +6,7 @@
 
 #include <box2d/box2d.h>
 
-BombBase::BombBase(const std::string& imageName, int type)
+BombBase::BombBase(const std::string& imageName, NpcDefine::tagNPC_TYPE_ENUM type)
     : NpcBase(imageName, type)
 {
 }
@@ -46,8 +46,7 @@ void BombBase::start()
 
 void BombBase::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 54.0f, 54.0f);
+    initCatalogueBody(world);
     setVelocity(pf::Vec2(m_fFlightSpeed, 0.0f));
 }
 

@@ -26,7 +26,7 @@ public:
     pf::ParticleSystem* getTrail() const { return m_pTrail; }
 
 protected:
-    BombBase(const std::string& imageName, int type);
+    BombBase(const std::string& imageName, NpcDefine::tagNPC_TYPE_ENUM type);
     // The trail, behind the picture; a subclass's init makes it.
     void addTrail();
 

@@ -27,8 +27,7 @@ Boss* Boss::create()
 
 void Boss::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 100.0f, 100.0f);
+    initCatalogueBody(world);
 }
 
 void Boss::start()

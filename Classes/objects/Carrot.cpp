@@ -23,6 +23,5 @@ Carrot* Carrot::create()
 
 void Carrot::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 54.0f, 54.0f);
+    initCatalogueBody(world);
 }

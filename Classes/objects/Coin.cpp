@@ -18,6 +18,7 @@
 #include "platform/ScaleTo.h"
 #include "platform/Sequence.h"
 #include "platform/Spawn.h"
+#include "units/HeroHooks.h"
 #include "units/PlayerBase.h"
 
 #include <algorithm>
@@ -50,6 +51,10 @@ Coin::Coin(int autoAttract, int kind)
 
 Coin* Coin::create(int autoAttract, int kind)
 {
+    // The hero plays the coin sound through this hook when it credits a coin.
+    if (!HeroHooks::s_playCoinSound) {
+        HeroHooks::s_playCoinSound = &Coin::playSoundEffect;
+    }
     auto* coin = new Coin(autoAttract, kind);
     if (coin->init()) {
         coin->autorelease();

@@ -23,7 +23,7 @@ namespace {
 constexpr float kMinLength = 0.01f;
 }
 
-CollectableItem::CollectableItem(const std::string& imageName, int type)
+CollectableItem::CollectableItem(const std::string& imageName, NpcDefine::tagNPC_TYPE_ENUM type)
     : NpcBase(imageName, type)
 {
 }

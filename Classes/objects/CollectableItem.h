@@ -27,7 +27,7 @@ public:
     const pf::Vec2& getOwnVelocity() const { return m_velocity; }
 
 protected:
-    CollectableItem(const std::string& imageName, int type);
+    CollectableItem(const std::string& imageName, NpcDefine::tagNPC_TYPE_ENUM type);
 
 private:
     void pull();

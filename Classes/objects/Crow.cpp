@@ -92,8 +92,7 @@ void Crow::start()
 
 void Crow::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 90.0f, 50.0f);
+    initCatalogueBody(world);
 }
 
 void Crow::update(float dt)

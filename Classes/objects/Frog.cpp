@@ -80,9 +80,7 @@ void Frog::start()
 
 void Frog::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(-6.0f, 20.0f));
-    makeBody(b2_dynamicBody, 110.0f, 90.0f);
+    initCatalogueBody(world);
 }
 
 void Frog::update(float dt)

@@ -23,6 +23,5 @@ Morph2* Morph2::create()
 
 void Morph2::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 100.0f, 80.0f);
+    initCatalogueBody(world);
 }

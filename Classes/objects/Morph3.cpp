@@ -23,6 +23,5 @@ Morph3* Morph3::create()
 
 void Morph3::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 100.0f, 80.0f);
+    initCatalogueBody(world);
 }

@@ -23,8 +23,7 @@ RedMushroom* RedMushroom::create()
 
 void RedMushroom::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_kinematicBody, 54.0f, 54.0f);
+    initCatalogueBody(world);
 }
 
 void RedMushroom::start()

@@ -35,9 +35,7 @@ void Rock::start()
 
 void Rock::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(kOffsetX, kOffsetY));
-    makeBody(b2_staticBody, kWidth, kHeight);
+    initCatalogueBody(world);
 }
 
 void Rock::recreatePhysicsBody(BlockItem* block)
@@ -48,6 +46,11 @@ void Rock::recreatePhysicsBody(BlockItem* block)
     const float width = block->right - block->left;
     removePhysicsBody();
     setBodyOffset(pf::Vec2((width - kWidth) / 2.0f + kOffsetX, kOffsetY));
-    makeBody(b2_staticBody, width, kHeight);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.fixedRotation = true;
+    createBody(def, [width](b2Body* body) {
+        addBoxFixture(body, pf::Size(width, kHeight), pf::Vec2(), 0.0f, UNIT_FILTER);
+    });
     locateTo(getPositionX(), getPositionY());
 }

@@ -40,8 +40,7 @@ void Shit::start()
 
 void Shit::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    makeBody(b2_dynamicBody, 64.0f, 55.0f);
+    initCatalogueBody(world);
 }
 
 void Shit::update(float dt)

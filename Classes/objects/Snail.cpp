@@ -32,9 +32,7 @@ void Snail::start()
 
 void Snail::initPhysicsBody(b2World* world)
 {
-    NpcBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(0.0f, 3.0f));
-    makeBody(b2_kinematicBody, 136.0f, 88.0f);
+    initCatalogueBody(world);
     SetDirection(pf::Random::nextInt(0, 100) <= 49);
 }
 

@@ -40,6 +40,7 @@ protected:
         hero->setPosition(x, y);
         m_layer->addChild(hero);
         GlobalData::spPlayer = hero;
+        GlobalData::sbWaitForFirstLanding = false; // the hero waits for its landing
         return hero;
     }
 

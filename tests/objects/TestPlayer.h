@@ -1,5 +1,5 @@
-// A bare hero for the object tests: a PlayerBase standing where the test puts it,
-// with the hero's bound rectangle (x - 25, y, 50, 120).
+// A bare rabbit-side hero for the object tests: a PlayerBase standing where the
+// test puts it, with the bound rectangle (x - 25, y, 50, 120).
 #pragma once
 
 #include "units/PlayerBase.h"
@@ -8,4 +8,7 @@ class TestPlayer : public PlayerBase
 {
 public:
     static TestPlayer* create();
+
+protected:
+    TestPlayer() { wolfSide = false; }
 };
