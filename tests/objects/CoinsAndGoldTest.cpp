@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,25 @@ TEST_F(CoinsAndGoldTest, GoldIsTakenAtItsPositionFliesUnthrottledAndCountsFive)
     });
     EXPECT_EQ(intsOf(UserEvent::GET_COIN_ANIMATION), (std::vector<int>{5, 5}));
     (void)hero;
+}
+
+TEST_F(CoinsAndGoldTest, GoldPulsesByOnePointOneFiveAfterAShortWait)
+{
+    Gold* gold = Gold::create();
+    ASSERT_NE(gold->getChild(), nullptr);
+    m_layer->addChild(gold);
+    stepFrames(5); // 0.17 s: still waiting
+    EXPECT_FLOAT_EQ(gold->getChild()->getScale(), 1.0f);
+    float largest = 0.0f;
+    for (int i = 0; i < 24; ++i) {
+        stepFrames(1);
+        largest = std::max(largest, gold->getChild()->getScale());
+    }
+    EXPECT_NEAR(largest, 1.15f, 0.01f);
+    EXPECT_TRUE(gold->getPickRect().size.width == 0.0f && gold->getPickRect().size.height == 0.0f);
+    gold->initPhysicsBody(nullptr);
+    EXPECT_EQ(gold->getPickRect(), pf::Rect(-39.0f, -39.0f, 78.0f, 78.0f));
+    EXPECT_EQ(gold->getPhysicsBody(), nullptr);
 }
 
 TEST_F(CoinsAndGoldTest, GoldStandsStillBetweenPauseAndResume)

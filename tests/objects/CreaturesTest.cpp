@@ -131,6 +131,40 @@ TEST_F(CreaturesTest, CrowHangsUntilOnScreenThenFliesCawsAndDropsAtItsOwnPace)
     EXPECT_EQ(drops.size(), dropped);
 }
 
+TEST_F(CreaturesTest, CreaturesStandStillBeforeTheFirstLandingAndWhilePaused)
+{
+    GlobalData::getInstance()->setDistance(0.0f);
+    Crow* crow = place(Crow::create(), 600.0f, 400.0f);
+    Frog* frog = place(Frog::create(), 800.0f, 100.0f);
+    Snail* snail = place(Snail::create(), 1000.0f, 102.0f);
+    Shit* peel = place(Shit::create(), 400.0f, 300.0f);
+    const bool snailLeft = snail->isFacingLeft();
+    EXPECT_EQ(crow->getNumberOfRunningActions(), 0u) << "the crow never bobs";
+    auto owner = [=](float dt) {
+        crow->update(dt);
+        frog->update(dt);
+        snail->update(dt);
+        peel->update(dt);
+    };
+    for (int guard = 0; guard < 2; ++guard) {
+        GlobalData::sbWaitForFirstLanding = guard == 0;
+        GlobalData::setPauseFlags(guard == 1 ? 1u : 0u);
+        *static_cast<int*>(peel->getUserData()) = 1;
+        stepFrames(3, owner);
+        EXPECT_FALSE(crow->isFlying());
+        EXPECT_EQ(frog->getMotionState(), UserEvent::MOTION_RUN);
+        EXPECT_EQ(snail->isFacingLeft(), snailLeft);
+        EXPECT_EQ(peel->getState(), 1);
+    }
+    GlobalData::sbWaitForFirstLanding = false;
+    GlobalData::setPauseFlags(0);
+    stepFrames(1, owner);
+    EXPECT_TRUE(crow->isFlying());
+    EXPECT_EQ(frog->getMotionState(), UserEvent::MOTION_JUMP);
+    EXPECT_NE(snail->isFacingLeft(), snailLeft) << "no column map: it turns";
+    EXPECT_EQ(peel->getState(), 2);
+}
+
 TEST_F(CreaturesTest, CrowAndFrogSkeletonsGoBackToTheirPools)
 {
     SpinePool* pools = SpinePool::getInstance();

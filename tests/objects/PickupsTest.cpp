@@ -197,6 +197,24 @@ TEST_F(PickupsTest, TouchHandledInsideTheStepRemovesTheBodyAfterIt)
     EXPECT_EQ(banana->getState(), 2);
 }
 
+TEST_F(PickupsTest, EntriesAndObstaclesStandStillTheBossPulsesThePickupsBob)
+{
+    Boss* boss = place(Boss::create(), 300.0f, 200.0f);
+    RedMushroom* mushroom = place(RedMushroom::create(), 500.0f, 200.0f);
+    Apple* apple = place(Apple::create(), 700.0f, 200.0f);
+    ASSERT_NE(boss->getChild(), nullptr);
+    ASSERT_NE(mushroom->getChild(), nullptr);
+    ASSERT_NE(apple->getChild(), nullptr);
+    stepFrames(12); // 0.4 s
+    EXPECT_NEAR(boss->getChild()->getScale(), 1.2f, 1e-3f);
+    EXPECT_EQ(mushroom->getChild()->getPosition(), pf::Vec2(0.0f, 0.0f));
+    EXPECT_EQ(mushroom->getChild()->getNumberOfRunningActions(), 0u);
+    EXPECT_NEAR(apple->getChild()->getPositionY(), 20.0f, 1e-3f);
+    stepFrames(12);
+    EXPECT_NEAR(boss->getChild()->getScale(), 1.0f, 1e-3f);
+    EXPECT_NEAR(apple->getChild()->getPositionY(), 0.0f, 1e-3f);
+}
+
 TEST_F(PickupsTest, ThrowingItemsKeepTheFrameGuard)
 {
     Stone* stone = place(Stone::create(), 600.0f, 200.0f);
