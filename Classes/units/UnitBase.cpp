@@ -79,8 +79,11 @@ void UnitBase::releaseSkeleton()
     node->setStartListener(nullptr);
     node->setCompleteListener(nullptr);
     node->setEventListener(nullptr);
+    // Held across the hand-over: when the pool is gone the parent held the last reference.
+    node->retain();
     node->removeFromParentAndCleanup(false);
     SpinePool::getInstance()->releaseInstance(node);
+    node->release();
 }
 
 void UnitBase::bindSkeletonListeners()
