@@ -57,6 +57,7 @@ public:
     bool isGotCount() const { return m_bGotCount; }
     void setGotCount(bool got) { m_bGotCount = got; }
     bool isGem() const { return m_nKind != 0; }
+    int getKind() const { return m_nKind; }
     int getAutoAttract() const { return m_nAutoAttract; }
     const pf::Rect& getPickRect() const { return m_pickRect; }
 

@@ -219,6 +219,11 @@ TEST_F(CreaturesTest, FrogHopsInPlaceBeforeStageThirtySix)
     }
     EXPECT_NEAR((frames + 1) * kFrame, Frog::kJumpInterval, 2 * kFrame);
     EXPECT_TRUE(frog->isFacingLeft());
+
+    frog->setVelocity(pf::Vec2(0.0f, -21.0f)); // coming down
+    frog->update(kFrame);
+    EXPECT_EQ(frog->getMotionState(), UserEvent::MOTION_FALL);
+    EXPECT_EQ(frog->getAnimationName(), "fall");
 }
 
 TEST_F(CreaturesTest, FrogFromStageThirtySixJumpsWhereTheGroundAllowsElseItTurns)

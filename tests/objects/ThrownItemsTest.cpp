@@ -281,6 +281,21 @@ TEST_F(ShieldMissileTest, MissileReachingItsItemEndsBothWithAFlashAtTheirMidpoin
     EXPECT_LT(lengthOf(missile->getPosition() - item->getPosition()), 70.0f);
 }
 
+TEST_F(ShieldMissileTest, MissileSpeedsUpToItsCap)
+{
+    EffectItem* item = launch(EffectItem::create(7, false), pf::Vec2(2500.0f, 300.0f));
+    ShieldMissile* missile = ShieldMissile::create(7);
+    missile->setTarget(item);
+    missile->setPosition(-1000.0f, 300.0f);
+    m_scene->addChild(missile);
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(missile->advance(nullptr, kFrame));
+    }
+    EXPECT_NEAR(lengthOf(missile->getOwnVelocity()), 2652.0f, 0.5f);
+    EXPECT_GT(missile->getSpeed(), 2652.0f);
+    EXPECT_NEAR(missile->getScale(), 1.0f + 2.0f * 39 * kFrame, 1e-3f);
+}
+
 TEST_F(ShieldMissileTest, MissileWhoseItemIsGoneEndsQuietlyAndOneWithoutTargetWaits)
 {
     EffectItem* item = launch(EffectItem::create(9, false), pf::Vec2(600.0f, 300.0f));
