@@ -96,12 +96,15 @@ TEST_F(CoinsAndGoldTest, TouchedCoinReportsOnceThenFliesToTheCounterOnTheNextUpd
     EXPECT_EQ(intsOf(UserEvent::HIT_NPC), std::vector<int>{1});
     EXPECT_EQ(coin->getParent(), m_array);
 
-    coinFrames(1, {coin});
+    // Its screen place: array + coin - (distance, vertical offset).
+    const float vert = GlobalData::getInstance()->getVertPosY();
+    EXPECT_EQ(coin->calcScreenSpaceCoord(), pf::Vec2(1000.0f - 800.0f, 100.0f - vert));
+    coin->update(kFrame);
     EXPECT_EQ(coin->getTouchState(), 2);
     EXPECT_EQ(coin->getParent(), m_effectLayer);
-    // Screen place: array + coin - (distance, vertical offset).
-    const float vert = GlobalData::getInstance()->getVertPosY();
-    EXPECT_NE(coin->getPosition(), pf::Vec2(1000.0f - 800.0f, 100.0f - vert)); // already moving
+    EXPECT_EQ(coin->getPosition(), pf::Vec2(1000.0f - 800.0f, 100.0f - vert)) << "no jump onto the HUD";
+    EXPECT_EQ(coin->calcScreenSpaceCoord(), coin->getPosition());
+    coinFrames(1, {});
     EXPECT_EQ(intsOf(UserEvent::HIT_NPC).size(), 1u);
 
     const int frames = 1 + stepUntil([coin] { return coin->canRemove(); }, 60, [coin](float dt) { coin->update(dt); });

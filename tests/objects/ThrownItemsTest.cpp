@@ -163,7 +163,7 @@ TEST_F(ThrownItemsTest, DownedOpponentEitherEndsTheItemNearItOrSendsItToTheFallb
             while (frame(item, enemy) && ++frames < 60) {
             }
             EXPECT_EQ(item->getState(), -1);
-            EXPECT_LT(lengthOf(enemy->getPosition() + pf::Vec2(0.0f, 60.0f) - item->getPosition()), 100.0f + 100.0f);
+            EXPECT_LT(lengthOf(enemy->getPosition() + pf::Vec2(0.0f, 60.0f) - item->getPosition()), 100.0f);
         } else {
             // (d - 1024, 360) on the rabbit side: left, beyond the opponent.
             const pf::Vec2 aim = pf::Vec2(1000.0f - 1024.0f, 420.0f) - item->getPosition();
