@@ -13,6 +13,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonNode.h"
+#include "SceneLogic/StageModeAI.h"
 #include "units/HeroHooks.h"
 
 #include <box2d/b2_body.h>
@@ -78,6 +79,84 @@ protected:
 
     std::unique_ptr<UnitTestWorld> world;
 };
+
+// ---------------------------------------------------------------------------
+// A whole life on stage 1's course
+
+TEST_F(HeroWorldTest, RabbitOnStageOneLandsJumpsBlinksOverGapsTumblesDiesAndRevives)
+{
+    StageModeAI stage;
+    stage.loadStage(1);
+    ASSERT_NE(stage.getColInfo(), nullptr);
+    // Stage 1: ground 2 (145 px) with gaps at 1792, 2816 to 3072 and 3840,
+    // stumps at 4864 and 8960.
+    ASSERT_EQ(stage.getColInfo()->at(1792)[1] & 0xFFF, 0u);
+    ASSERT_EQ(stage.getColInfo()->at(8960)[2] & 0xFFF, 2005u);
+    world->layGround();
+    world->addDeathBox();
+    world->addNpc(5, 4864, 145, pf::Size(106, 172));
+    world->addNpc(5, 8960, 145, pf::Size(106, 172));
+    recordIntEvent(UserEvent::SHOW_REVIVE);
+
+    RabbitPlayer* hero = RabbitPlayer::create();
+    world->addUnit(hero, GlobalData::sKeyPos1, GlobalData::sRespawnY);
+    EXPECT_TRUE(GlobalData::sbWaitForFirstLanding);
+    world->frames(5);
+    EXPECT_FLOAT_EQ(hero->getPositionX(), GlobalData::sKeyPos1); // no run before the first landing
+    ASSERT_TRUE(until([&] { return hero->getMotionState() == UserEvent::MOTION_RUN; }, 60));
+    EXPECT_FALSE(GlobalData::sbWaitForFirstLanding);
+    EXPECT_NEAR(hero->getPositionY(), 145.0f, 1.0f);
+
+    // Double jump: a press, a second press while rising, made when the fall starts.
+    world->frames(2);
+    EXPECT_NEAR(hero->getVelocity().x, GlobalData::moveSpeed, 0.5f);
+    key(1);
+    world->frames(3);
+    key(1);
+    ASSERT_TRUE(until([&] { return hero->getMotionState() == UserEvent::MOTION_ROLL; }, 30));
+    ASSERT_TRUE(until([&] { return hero->getMotionState() == UserEvent::MOTION_RUN; }, 90));
+    EXPECT_LT(hero->getPositionX(), 1664.0f);
+    EXPECT_EQ(hero->getJumpsLeft(), 2);
+
+    // Blinking, it plans and jumps over the gaps by itself.
+    hero->addBuffEx(BUFF_BLINK, 5.0f, 0, 0);
+    int plannedJumps = 0;
+    bool wasAuto = false;
+    ASSERT_TRUE(until([&] {
+        if (hero->isAutoJumping() && !wasAuto)
+            ++plannedJumps;
+        wasAuto = hero->isAutoJumping() && hero->getMotionState() != UserEvent::MOTION_RUN;
+        if (!hero->hasBuff(BUFF_BLINK) && hero->getMotionState() == UserEvent::MOTION_RUN)
+            hero->addBuffEx(BUFF_BLINK, 5.0f, 0, 0); // open ground ended it: blink again
+        return hero->getPositionX() > 5200.0f;
+    }, 400));
+    EXPECT_GE(plannedJumps, 3); // 1792, 2816 to 3072, 3840 and the stump at 4864
+    EXPECT_FALSE(hero->hasBuff(BUFF_FELL));
+    EXPECT_FALSE(hero->hasBuff(BUFF_TUMBLE));
+    EXPECT_NEAR(hero->getPositionY(), 145.0f, 100.0f);
+
+    // Without the blink it runs into the next stump and tumbles.
+    hero->removeBuff(BUFF_BLINK);
+    ASSERT_TRUE(until([&] { return hero->hasBuff(BUFF_TUMBLE); }, 400));
+    EXPECT_NEAR(hero->getPositionX(), 8960.0f, 120.0f);
+    EXPECT_EQ(hero->getAnimName(), "tumble");
+    ASSERT_FALSE(hero->getBubbles().empty());
+    EXPECT_EQ(hero->getBubbles().back()->getKind(), BUBBLE_HATEFUL);
+    world->frames(20);
+    EXPECT_LT(GlobalData::moveSpeed, 200.0f);
+
+    // Caught: a ghost, the revive offer, then back at the key position blinking.
+    hero->onBeingBited();
+    ASSERT_TRUE(until([&] { return !eventsOf(UserEvent::SHOW_REVIVE).empty(); }, 90));
+    GlobalData::getInstance()->setDistance(8000.0f);
+    hero->reborn();
+    EXPECT_FLOAT_EQ(hero->getPositionX(), 8000.0f + GlobalData::sKeyPos1);
+    ASSERT_TRUE(hero->hasBuff(BUFF_BLINK));
+    EXPECT_FLOAT_EQ(hero->findBuff(BUFF_BLINK)->remain, 3.0f);
+    EXPECT_EQ(hero->getSkeleton()->getOpacity(), 255);
+    ASSERT_TRUE(until([&] { return hero->getMotionState() == UserEvent::MOTION_RUN; }, 60));
+    EXPECT_TRUE(hero->isFlickering());
+}
 
 // ---------------------------------------------------------------------------
 // Jump key

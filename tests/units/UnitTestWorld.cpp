@@ -99,7 +99,10 @@ UnitTestWorld::~UnitTestWorld()
 
 void UnitTestWorld::layGround()
 {
-    SceneAI::ColumnMap* map = m_planner->getColInfo();
+    SceneAI* current = SceneAI::GetSceneAI();
+    SceneAI::ColumnMap* map = current != nullptr ? current->getColInfo() : nullptr;
+    if (map == nullptr)
+        return;
     auto it = map->begin();
     while (it != map->end()) {
         const unsigned ground = it->second[1] & 0xFFF;

@@ -71,7 +71,8 @@ public:
     b2World* world() { return m_physics->getWorld(); }
     TestPlanner& planner() { return *m_planner; }
 
-    // One ground box per run of equal ground columns of the planner's map.
+    // One ground box per run of equal ground columns of the current planner's
+    // map (the test planner, or a stage planner made after this world).
     void layGround();
     TestBox* addNpc(int type, float x, float y, const pf::Size& size = pf::Size(60.0f, 60.0f));
     // Under the whole course, its top at y `top` (the run's is at -256).
