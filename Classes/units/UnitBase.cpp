@@ -79,7 +79,7 @@ void UnitBase::releaseSkeleton()
     node->setStartListener(nullptr);
     node->setCompleteListener(nullptr);
     node->setEventListener(nullptr);
-    // Held across the hand-over: when the pool is gone the parent held the last reference.
+    // Our child reference may be the last one (the pools are gone at shutdown).
     node->retain();
     node->removeFromParentAndCleanup(false);
     SpinePool::getInstance()->releaseInstance(node);
