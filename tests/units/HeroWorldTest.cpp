@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FileSystem.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonNode.h"
 #include "SceneLogic/StageModeAI.h"
@@ -909,6 +910,201 @@ TEST_F(HeroWorldTest, CatchGivesTheWolfABlinkAndAHappyAfterwards)
     EXPECT_TRUE(hero->hasBuff(BUFF_HAPPY));
     EXPECT_EQ(hero->getAnimName(), "laugh");
     EXPECT_FALSE(hero->isAnimFinished()); // the catch ended long ago: the wolf never raises it
+}
+
+
+// ---------------------------------------------------------------------------
+// Shield, titles, turn of the head, pause, the rainbow jump event
+
+TEST_F(HeroWorldTest, ShieldByChanceOutOfItsCooldownFlickersEndsAndCrashes)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    RabbitPlayer* hero = landedHero<RabbitPlayer>(0);
+    ASSERT_LT(hero->getShieldCooldown(), 0.0f);
+    int tries = 0;
+    while (!hero->hasBuff(BUFF_SHIELD) && tries < 1000) {
+        hero->onRivalUseSkill(25);
+        ++tries;
+    }
+    ASSERT_TRUE(hero->hasBuff(BUFF_SHIELD));
+    const float seconds = hero->findBuff(BUFF_SHIELD)->duration;
+    EXPECT_GT(seconds, 0.0f);
+    EXPECT_FLOAT_EQ(hero->getShieldCooldown(), seconds + 5.0f);
+    ASSERT_NE(hero->getShieldNode(), nullptr);
+    EXPECT_EQ(hero->getShieldNode()->getCurrent(0)->getAnimationName(), "shieldNormal");
+    EXPECT_FLOAT_EQ(hero->getShieldNode()->getPositionY(), 60.0f);
+    // Within its cooldown a throw raises no new shield.
+    hero->removeBuff(BUFF_SHIELD);
+    for (int i = 0; i < 300; ++i)
+        hero->onRivalUseSkill(25);
+    EXPECT_FALSE(hero->hasBuff(BUFF_SHIELD));
+
+    // A shield's last two seconds flicker; when it runs out the cooldown is 5 s.
+    hero->addBuffEx(BUFF_SHIELD, 2.5f, 0, 0);
+    world->frames(20);
+    EXPECT_GT(hero->getShieldNode()->getNumberOfRunningActions(), 0u);
+    world->frames(60);
+    EXPECT_FALSE(hero->hasBuff(BUFF_SHIELD));
+    EXPECT_EQ(hero->getShieldNode(), nullptr);
+    EXPECT_LE(hero->getShieldCooldown(), 5.0f);
+    EXPECT_GT(hero->getShieldCooldown(), 4.8f); // a few frames after the end
+
+    // A missile that breaks it plays the crash and takes it away 0.5 s later.
+    GlobalData::getInstance()->setTempCategory(3);
+    hero->addBuffEx(BUFF_SHIELD, 5.0f, 0, 0);
+    int peach = 25;
+    send(UserEvent::HIT_NPC, &peach);
+    EXPECT_FALSE(hero->hasBuff(BUFF_SHIELD));
+    ASSERT_NE(hero->getShieldNode(), nullptr);
+    EXPECT_EQ(hero->getShieldNode()->getCurrent(0)->getAnimationName(), "shieldCrash");
+    world->frames(14);
+    EXPECT_NE(hero->getShieldNode(), nullptr);
+    world->frames(2);
+    EXPECT_EQ(hero->getShieldNode(), nullptr);
+}
+
+TEST_F(HeroWorldTest, WarningSignShowsOnceAndGoesOnDeath)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    RabbitPlayer* hero = landedHero<RabbitPlayer>(0);
+    hero->showWarning(true);
+    pf::Sprite* sign = hero->getWarningSprite();
+    ASSERT_NE(sign, nullptr);
+    hero->showWarning(true);
+    EXPECT_EQ(hero->getWarningSprite(), sign);
+    EXPECT_FLOAT_EQ(sign->getPositionY(), 200.0f);
+    int gourd = 26;
+    send(UserEvent::HIT_NPC, &gourd);
+    ASSERT_TRUE(hero->hasBuff(BUFF_DEAD));
+    EXPECT_EQ(hero->getWarningSprite(), nullptr);
+}
+
+TEST_F(HeroWorldTest, TitlesRiseOverTheHeroAndGoInOrder)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    WolfPlayer* hero = landedHero<WolfPlayer>(0);
+    int title = 3;
+    int none = 0;
+    send(UserEvent::ACHIEVE_NEW_TITLE, &none);
+    EXPECT_TRUE(played("Audio/shuxingjiangli.ogg"));
+    EXPECT_TRUE(hero->getTitleSprites().empty());
+    send(UserEvent::ACHIEVE_NEW_TITLE, &title);
+    ASSERT_EQ(hero->getTitleSprites().size(), 1u);
+    pf::Sprite* sprite = hero->getTitleSprites()[0];
+    EXPECT_FLOAT_EQ(sprite->getPositionY(), 230.0f);
+    EXPECT_FLOAT_EQ(sprite->getScale(), 9.0f);
+    world->frames(40);
+    EXPECT_NEAR(sprite->getScale(), 2.0f, 1e-3);
+    world->frames(31);
+    EXPECT_TRUE(hero->getTitleSprites().empty());
+}
+
+TEST_F(HeroWorldTest, TurnOfTheHeadAfterEightSecondsOfPlainRunning)
+{
+    world->planner().setGround(-1024, 16384, 1);
+    RabbitPlayer* hero = landedHero<RabbitPlayer>(0);
+    world->frames(235); // ~7.8 s
+    EXPECT_FALSE(hero->hasBuff(BUFF_TURNHEAD));
+    ASSERT_TRUE(until([&] { return hero->hasBuff(BUFF_TURNHEAD); }, 20));
+    EXPECT_EQ(hero->getAnimName(), "turnhead");
+    EXPECT_LT(hero->getIdleTime(), 0.1f);
+    ASSERT_TRUE(until([&] { return !hero->hasBuff(BUFF_TURNHEAD); }, 20));
+    EXPECT_EQ(hero->getAnimName(), "run");
+}
+
+TEST_F(HeroWorldTest, PauseStopsTheHeroAndItsBodyResumeBringsThemBack)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    RabbitPlayer* hero = landedHero<RabbitPlayer>(0);
+    send(UserEvent::PAUSE_GAME);
+    EXPECT_FALSE(hero->getPhysicsBody()->IsEnabled());
+    send(UserEvent::RESUME_GAME);
+    EXPECT_TRUE(hero->getPhysicsBody()->IsEnabled());
+    // The hero's delayed happy after a hit on the other side, on its scheduler.
+    send(UserEvent::SKILL_HIT_ENEMY);
+    world->frames(29);
+    EXPECT_FALSE(hero->hasBuff(BUFF_HAPPY));
+    world->frames(2);
+    EXPECT_TRUE(hero->hasBuff(BUFF_HAPPY));
+    EXPECT_FLOAT_EQ(hero->findBuff(BUFF_HAPPY)->duration, 1.0f);
+}
+
+TEST_F(HeroWorldTest, GroundJumpsAnnounceThemselvesInTheRainbowRunOnly)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    recordIntEvent(UserEvent::PLAYER_JUMP);
+    RabbitPlayer* hero = landedHero<RabbitPlayer>(0);
+    key(1);
+    world->frame();
+    EXPECT_TRUE(eventsOf(UserEvent::PLAYER_JUMP).empty());
+    ASSERT_TRUE(until([&] { return hero->getMotionState() == UserEvent::MOTION_RUN; }, 90));
+    GlobalData::bRainbowMode = true;
+    key(1);
+    world->frame();
+    EXPECT_EQ(eventsOf(UserEvent::PLAYER_JUMP).size(), 1u);
+    world->frames(3);
+    key(1);
+    world->frames(10);
+    EXPECT_EQ(eventsOf(UserEvent::PLAYER_JUMP).size(), 1u);
+    GlobalData::bRainbowMode = false;
+}
+
+TEST_F(HeroWorldTest, MixesAreSetOnEveryNewSkeleton)
+{
+    pf::SkeletonNode* rabbit = pf::SkeletonNode::createWithFiles("Spines/skarrow/sk.json", "Spines/skarrow/sk.atlas");
+    pf::SkeletonNode* wolf = pf::SkeletonNode::createWithFiles("Spines/pelvor/pv.json", "Spines/pelvor/pv.atlas");
+    ASSERT_NE(rabbit, nullptr);
+    ASSERT_NE(wolf, nullptr);
+    RabbitPlayer::configSpineMix(rabbit, nullptr);
+    WolfPlayer::configSpineMix(wolf, nullptr);
+    EXPECT_FLOAT_EQ(rabbit->getMixDuration("fall", "roll"), 0.2f);
+    EXPECT_FLOAT_EQ(rabbit->getMixDuration("rush", "jump"), 0.2f);
+    EXPECT_FLOAT_EQ(wolf->getMixDuration("run", "jump"), 0.1f);
+    EXPECT_FLOAT_EQ(wolf->getMixDuration("jump", "fall"), 0.2f);
+    EXPECT_FLOAT_EQ(wolf->getMixDuration("fall", "roll"), 0.0f);
+}
+
+TEST_F(HeroWorldTest, HeroesWithoutAnyArtStillRun)
+{
+    // No skeleton, particle or picture can be loaded from an empty asset folder.
+    pf::FileSystem::getInstance()->setAssetRoot(m_dir);
+    world->planner().setGround(-1024, 8192, 1);
+    RabbitPlayer* rabbit = landedHero<RabbitPlayer>(0);
+    EXPECT_EQ(rabbit->getSkeleton(), nullptr);
+    EXPECT_EQ(rabbit->getFormEffect(), nullptr);
+    int morph2 = 19;
+    send(UserEvent::HIT_NPC, &morph2);
+    EXPECT_TRUE(rabbit->hasBuff(BUFF_FORM2));
+    rabbit->quickBuyItem(17);
+    rabbit->addBuffEx(BUFF_SHIELD, 3.0f, 0, 0);
+    rabbit->shieldCrash();
+    rabbit->showWarning(true);
+    int title = 2;
+    send(UserEvent::ACHIEVE_NEW_TITLE, &title);
+    send(UserEvent::PERFECT_COINS);
+    world->frames(40);
+    EXPECT_EQ(rabbit->getShieldNode(), nullptr);
+    EXPECT_EQ(rabbit->getWarningSprite(), nullptr);
+    EXPECT_TRUE(rabbit->getTitleSprites().empty());
+    rabbit->removeBuff(BUFF_FLY);
+    recordIntEvent(UserEvent::SHOW_REVIVE);
+    rabbit->onBeingBited();
+    world->frames(40);
+    EXPECT_TRUE(rabbit->hasBuff(BUFF_BITTEN));
+    EXPECT_TRUE(eventsOf(UserEvent::SHOW_REVIVE).empty());
+    world->frames(25); // the ghost at 0.9 s, the revive 1 s later
+    EXPECT_EQ(eventsOf(UserEvent::SHOW_REVIVE), std::vector<int>{1});
+
+    WolfPlayer* wolf = WolfPlayer::create();
+    ASSERT_NE(wolf, nullptr);
+    world->addUnit(wolf, 600, 61);
+    EXPECT_EQ(wolf->getSkeleton(), nullptr);
+    wolf->quickBuyItem(8);
+    wolf->quickBuyItem(12);
+    world->frames(20);
+    int gourd = 26;
+    send(UserEvent::HIT_NPC, &gourd);
+    world->frames(40);
 }
 
 } // namespace
