@@ -6,6 +6,7 @@
 #include "UnitTestWorld.h"
 #include "UnitsFixture.h"
 #include "data/GlobalData.h"
+#include "data/LevelConfig.h"
 #include "foundation/ParamEvent.h"
 #include "platform/CustomListener.h"
 #include "platform/Engine.h"
@@ -1105,6 +1106,49 @@ TEST_F(HeroWorldTest, HeroesWithoutAnyArtStillRun)
     int gourd = 26;
     send(UserEvent::HIT_NPC, &gourd);
     world->frames(40);
+}
+
+TEST_F(HeroWorldTest, AFollowerTakingTheBiteSparesTheHero)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    RabbitPlayer* hero = landedHero<RabbitPlayer>(0);
+    bool take = true;
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(
+        UserEvent::BEGING_FATALLY_ATTACKED, [&take](pf::EventCustom* e) {
+            int* taken = static_cast<int*>(e->getUserData());
+            ASSERT_NE(taken, nullptr);
+            EXPECT_EQ(*taken, 0);
+            if (take)
+                *taken = 1;
+        });
+    hero->addBuffEx(BUFF_STUN, 2.0f, 6, 0);
+    hero->onBeingBited();
+    EXPECT_FALSE(hero->hasAnyBuff());
+    EXPECT_FALSE(hero->isDead());
+    take = false;
+    hero->onBeingBited();
+    EXPECT_TRUE(hero->hasBuff(BUFF_BITTEN));
+    EXPECT_FLOAT_EQ(hero->findBuff(BUFF_BITTEN)->duration, 30.3f);
+}
+
+TEST_F(HeroWorldTest, AFormRunsAtItsCategorysTopSpeed)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    WolfPlayer* hero = landedHero<WolfPlayer>(0);
+    LevelConfig* config = LevelConfig::getInstance();
+    const int level = config->getMaxLevelByCategory(3, true);
+    const float expected = float(config->calcSpeedFactor(3, level, true)) * GlobalData::normalSpeed * 0.01f;
+    hero->morph3Handler();
+    EXPECT_FLOAT_EQ(GlobalData::basicSpeed, expected);
+    EXPECT_EQ(hero->getSkeleton()->getSkin(), "pv3");
+    EXPECT_TRUE(played("Audio/pelvorGo.ogg"));
+    // Its last two seconds flicker, then the form ends with the default skin.
+    world->frames(250);
+    EXPECT_TRUE(hero->isFlickering());
+    world->frames(52);
+    EXPECT_FALSE(hero->hasBuff(BUFF_FORM3));
+    EXPECT_FALSE(hero->isFlickering());
+    EXPECT_TRUE(played("Audio/xing.ogg"));
 }
 
 } // namespace
