@@ -133,9 +133,23 @@ TEST_F(WorldRunTest, ALongEndlessRunKeepsNodesAndBodiesBounded)
     start(TerrainInfinity::create());
     size_t mostNodes = 0;
     int mostBodies = 0;
+    int setChanges = 0;
+    int darkCaveTiles = 0;
+    bool lastSet = GlobalData::sbGobi;
     for (float d = 0.0f; d <= 100000.0f; d += kStep)
     {
         frame(d);
+        // The picture set turns at the middle of every cave; cave tiles are dark.
+        setChanges += GlobalData::sbGobi != lastSet;
+        lastSet = GlobalData::sbGobi;
+        for (const TileBase* tile : m_terrain->getTiles())
+        {
+            if (m_terrain->getPlanner()->isInCave(int(tile->getPositionX())))
+            {
+                EXPECT_TRUE(tile->getImageName() == "Images/ground3.png" || tile->getImageName() == "Images/ground4.png");
+                ++darkCaveTiles;
+            }
+        }
         const size_t nodes = m_terrain->getTiles().size() + m_terrain->getNpcs().size() +
                              m_terrain->getCoinArrays().size() + m_terrain->getDecorations().size();
         mostNodes = std::max(mostNodes, nodes);
@@ -144,6 +158,8 @@ TEST_F(WorldRunTest, ALongEndlessRunKeepsNodesAndBodiesBounded)
     const auto* planner = static_cast<InfinityModeAI*>(m_terrain->getPlanner());
     EXPECT_GT(planner->getCursor(), 100000 + 1280);
     EXPECT_LT(planner->getCursor(), 100000 + 2 * 1280 + 4096 + 512);
+    EXPECT_GE(setChanges, 3);
+    EXPECT_GT(darkCaveTiles, 0);
     EXPECT_LT(mostNodes, 120u);
     EXPECT_LT(mostBodies, 80);
     EXPECT_GT(mostBodies, 10);
