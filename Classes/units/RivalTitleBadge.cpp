@@ -2,6 +2,11 @@
 
 #include "data/RecordItem.h"
 #include "platform/BitmapLabel.h"
+#include "platform/EaseSineIn.h"
+#include "platform/EaseSineOut.h"
+#include "platform/RepeatForever.h"
+#include "platform/ScaleBy.h"
+#include "platform/Sequence.h"
 #include "platform/Sprite.h"
 #include "platform/SystemLabel.h"
 
@@ -129,4 +134,14 @@ pf::Sprite* RivalTitleBadge::create(const RecordItem& record)
         badge->addChild(markNode);
     }
     return badge;
+}
+
+void RivalTitleBadge::runPulse(pf::Node* badge)
+{
+    if (badge == nullptr)
+        return;
+    pf::ScaleBy* grow = pf::ScaleBy::create(0.5f, 1.2f);
+    pf::ScaleBy* shrink = grow->reverse();
+    badge->runAction(pf::RepeatForever::create(
+        pf::Sequence::create(pf::EaseSineIn::create(grow), pf::EaseSineOut::create(shrink), nullptr)));
 }
