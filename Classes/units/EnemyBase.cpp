@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "platform/SkeletonNode.h"
+#include "units/UnitAssets.h"
 
 #include <box2d/box2d.h>
 
@@ -98,18 +99,6 @@ float EnemyBase::calcThrowInterval(int categoryLevel, bool wolfSide)
     return std::max(interval, 1.0f);
 }
 
-int EnemyBase::skinCategory(int category)
-{
-    return std::clamp(category, 1, 3);
-}
-
-std::string EnemyBase::skinName(bool wolfSide, int category)
-{
-    char name[16];
-    std::snprintf(name, sizeof(name), wolfSide ? "pv%d" : "sk%d", skinCategory(category));
-    return name;
-}
-
 int EnemyBase::rivalMissileKind(int r)
 {
     static const int kinds[3] = {25, 24, 26};
@@ -175,7 +164,7 @@ void EnemyBase::delayReborn2(void*, int)
 void EnemyBase::delayReborn3(void*, int arg)
 {
     reborn();
-    addBuffEx(static_cast<tagBUFF_TYPE_ENUM>(arg), kRushSeconds, 0, 0);
+    addBuffEx(arg, kRushSeconds, 0, 0);
 }
 
 void EnemyBase::onLanding(SceneObjectBase*, b2Contact*, const b2Manifold*)
@@ -207,7 +196,7 @@ void EnemyBase::generateRandomRival()
         return;
     const int level = mode == GlobalData::GAME_MODE_STAGE ? data->getStageLevel() : data->getUnlockedLevel();
     const int category = categoryForLevel(level, randomInt(1, 100));
-    setSpineSkin(skinName(wolfSide, category).c_str());
+    setSpineSkin(UnitAssets::skinName(wolfSide, category).c_str());
     GlobalData::rivalSpeed =
         GlobalData::normalSpeed * float(LevelConfig::getInstance()->calcSpeedFactor(category, 1, wolfSide)) * 0.01f;
     VersusData::getInstance()->getRivalRecord().categoryLevel = category * 256 + 1;
@@ -340,14 +329,13 @@ void EnemyBase::onResumeGameHandler(pf::EventCustom*)
 // ---------------------------------------------------------------------------
 // Buffs
 
-void EnemyBase::addBuffEx(tagBUFF_TYPE_ENUM type, float seconds, int param1, int param2)
+void EnemyBase::addBuffEx(int type, float seconds, int param1, int param2)
 {
     for (int blocker : admissionBlockers(type)) {
         if (hasBuff(blocker))
             return;
     }
-    addBuff(type, seconds, [this](int code, BuffItem* item, float s) { onBuffCallback(code, item, s); }, param1,
-            param2, nullptr);
+    addBuffWithCallback(type, seconds, param1, param2);
 }
 
 void EnemyBase::onBuffUpdate(BuffItem* item, float dt)

@@ -37,7 +37,7 @@ public:
     void shieldCrash() override {}
     // The enemy admission list; an admitted buff goes to the set with the
     // unit's notice callback.
-    void addBuffEx(tagBUFF_TYPE_ENUM type, float seconds, int param1, int param2) override;
+    void addBuffEx(int type, float seconds, int param1, int param2) override;
     void onLanding(SceneObjectBase* other, b2Contact* contact, const b2Manifold* manifold) override;
     // Starts the countdown only while it is below zero; nothing once the stage
     // is complete.
@@ -79,10 +79,6 @@ public:
     // side (at least 1). The level is taken within [1, max(M, 1)] and the
     // period is at least 1 s, so no record makes a rival throw every frame.
     static float calcThrowInterval(int categoryLevel, bool wolfSide);
-    // A record category made fit for the "pv%d" / "sk%d" skins: 1..3.
-    static int skinCategory(int category);
-    // The skin name of a side for a category (clamped first).
-    static std::string skinName(bool wolfSide, int category);
     // The rival missile for a draw r of 1..100: [25, 24, 26][r mod 3].
     static int rivalMissileKind(int r);
 

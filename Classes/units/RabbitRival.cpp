@@ -19,6 +19,7 @@
 #include "platform/SkeletonNode.h"
 #include "platform/Sprite.h"
 #include "units/RivalTitleBadge.h"
+#include "units/UnitAssets.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ void RabbitRival::onChangeRival()
     const RecordItem& record = VersusData::getInstance()->getRivalRecord();
     throwInterval = calcThrowInterval(record.categoryLevel, wolfSide);
     gradeRow = LevelConfig::getInstance()->getCfgItem(record.getCategory(), record.getLevel(), wolfSide);
-    setSpineSkin(skinName(wolfSide, record.getCategory()).c_str());
+    setSpineSkin(UnitAssets::skinName(wolfSide, record.getCategory()).c_str());
     showTitle(false);
     showTitle(true);
 }

@@ -8,6 +8,7 @@
 #include "foundation/Utils.h"
 #include "platform/Log.h"
 #include "platform/SkeletonNode.h"
+#include "units/UnitAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ bool RabbitRole::init()
         addChild(skeleton);
     }
     if (GlobalData::getInstance()->getGameMode() == GlobalData::GAME_MODE_VERSUS) {
-        setSpineSkin(skinName(false, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
+        setSpineSkin(UnitAssets::skinName(false, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
     } else {
         setSpineSkin("sk1");
         generateRandomRival();

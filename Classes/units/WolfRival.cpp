@@ -16,6 +16,7 @@
 #include "platform/SkeletonNode.h"
 #include "platform/Sprite.h"
 #include "units/RivalTitleBadge.h"
+#include "units/UnitAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +75,7 @@ void WolfRival::onChangeRival()
     const RecordItem& record = VersusData::getInstance()->getRivalRecord();
     throwInterval = calcThrowInterval(record.categoryLevel, wolfSide);
     gradeRow = LevelConfig::getInstance()->getCfgItem(record.getCategory(), record.getLevel(), wolfSide);
-    setSpineSkin(skinName(wolfSide, record.getCategory()).c_str());
+    setSpineSkin(UnitAssets::skinName(wolfSide, record.getCategory()).c_str());
     showTitle(false);
     showTitle(true);
 }

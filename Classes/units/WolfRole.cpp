@@ -12,6 +12,7 @@
 #include "platform/Sequence.h"
 #include "platform/SkeletonNode.h"
 #include "units/PlayerBase.h"
+#include "units/UnitAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ bool WolfRole::init()
         addChild(skeleton);
     }
     if (GlobalData::getInstance()->getGameMode() == GlobalData::GAME_MODE_VERSUS) {
-        setSpineSkin(skinName(true, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
+        setSpineSkin(UnitAssets::skinName(true, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
     } else {
         setSpineSkin("pv1");
         generateRandomRival();
@@ -99,7 +100,7 @@ void WolfRole::update(float dt)
         checkTiles();
 }
 
-void WolfRole::addBuffEx(tagBUFF_TYPE_ENUM type, float seconds, int param1, int param2)
+void WolfRole::addBuffEx(int type, float seconds, int param1, int param2)
 {
     EnemyBase::addBuffEx(type, seconds, param1, param2);
     if (type == BUFF_CATCH)

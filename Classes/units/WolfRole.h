@@ -22,7 +22,7 @@ public:
     // A new life behind the screen's left edge, at a spawn column of the map.
     void reborn() override;
     // Any BUFF_CATCH request starts the cool-down, admitted or not.
-    void addBuffEx(tagBUFF_TYPE_ENUM type, float seconds, int param1, int param2) override;
+    void addBuffEx(int type, float seconds, int param1, int param2) override;
     // The chase rule.
     void updatePosition(float dt) override;
     void onBuffUpdate(BuffItem* item, float dt) override;

@@ -1,0 +1,108 @@
+// A small run world for the opponent tests: a Box2D PhysicsScene with ground
+// tiles laid from a column map held by a test planner, a death box, the
+// contact rules the run layer applies to heroes, opponents, followers and
+// thrown items, and a frame in the run's order (physics step, hero, opponent,
+// followers with their pool pass, body positions to the nodes), stepped by the
+// test with a manual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SceneLogic/SceneAI.h"
+
+class b2World;
+class EnemyBase;
+class PhysicsScene;
+class RabbitEpigone;
+class SceneObjectBase;
+class UnitBase;
+namespace pf {
+class Node;
+class Scene;
+}
+
+// Holds a column map the test lays by hand.
+class TestPlanner : public SceneAI
+{
+public:
+    TestPlanner();
+    ~TestPlanner() override;
+
+    // Column `key` (a multiple of 256) with ground `type` (0 a gap).
+    void setColumn(int key, unsigned type);
+    // An object word (code, x offset from the key) in the first free slot of the column.
+    void putObject(int key, unsigned code, int xOffset);
+
+    ColumnMap columns;
+};
+
+class OpponentWorld : public ::testing::Test
+{
+protected:
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Ground of `type` on the columns fromKey .. toKey (multiples of 256).
+    void layGround(int fromKey, int toKey, unsigned type);
+    void layGap(int key);
+    // The static tiles of every ground column laid so far (256 px wide, top at
+    // the ground height), and the death box under them.
+    void buildTiles();
+
+    // Gives the unit the world, places it with locateTo and adds it to the role
+    // layer (z 800; followers 700). The fixture keeps a reference.
+    void addHero(UnitBase* hero, float x, float y);
+    void addOpponent(EnemyBase* opponent, float x, float y);
+    // Three pooled followers, bodies off, as the run makes them.
+    void makeFollowerPool();
+    // CREATE_EPIGONE's answer: the first pooled follower into play at `position` + (0, 60).
+    RabbitEpigone* activateFollower(float x, float y);
+
+    // One frame in the run's order, then the engine step (actions, delayed
+    // node calls). With followHero the distance keeps the hero at `heroKeyX`.
+    void frame(float dt = kFrame);
+    void frames(int count, float dt = kFrame);
+
+    // Counts every custom event of that name (and keeps the int its user data points at).
+    void record(const std::string& name);
+    int count(const std::string& name) const;
+    const std::vector<int>& values(const std::string& name) const;
+
+    // The sound files started since the last call.
+    std::vector<std::string> takeSounds();
+    // Every debug log line.
+    std::vector<std::string> logLines;
+
+    b2World* world() const;
+    void setDistance(float distance);
+    float distance() const;
+
+    PhysicsScene* physics = nullptr;
+    TestPlanner* planner = nullptr;
+    pf::Scene* scene = nullptr;
+    pf::Node* roleLayer = nullptr;
+    UnitBase* hero = nullptr;
+    EnemyBase* opponent = nullptr;
+    std::vector<RabbitEpigone*> pool;
+    std::vector<RabbitEpigone*> active;
+    bool followHero = false;
+    float heroKeyX = 512.0f;
+    // Called inside the physics step for every new contact the rules see (after them).
+    std::function<void(SceneObjectBase*, SceneObjectBase*)> onContact;
+
+private:
+    std::string m_dir;
+    std::vector<SceneObjectBase*> m_tiles;
+    SceneObjectBase* m_deathBox = nullptr;
+    std::map<std::string, std::vector<int>> m_events;
+    std::vector<int> m_knownSounds;
+    class Rules;
+    Rules* m_rules = nullptr;
+};
