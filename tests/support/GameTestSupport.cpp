@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "SceneLogic/XWorld.h"
 #include "ZorvaneGame.h"
 #include "data/ConditionSet.h"
 #include "data/DataClock.h"
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
+#include "data/NpcDefine.h"
+#include "data/StageConfigData.h"
 #include "data/VersusData.h"
 #include "foundation/AtlasImage.h"
 #include "foundation/DebugOutput.h"
@@ -42,6 +45,9 @@ void GameTestSupport::resetAll()
     GlobalData::resetForTests();
     VersusData::resetForTests();
     LevelConfig::resetForTests();
+    StageConfigData::resetForTests();
+    NpcDefine::resetForTests();
+    XWorld::removeAllBodies();
     ConditionSet::resetForTests();
     TextConfig::resetForTests();
     GameServerConfig::resetForTests();
