@@ -53,10 +53,6 @@ const std::map<int, std::vector<int>>& admissionTable()
     return table;
 }
 
-void dispatch(pf::Event* event)
-{
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchEvent(event);
-}
 
 } // namespace
 

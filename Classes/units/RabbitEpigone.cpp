@@ -6,6 +6,7 @@
 #include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/SkeletonNode.h"
+#include "platform/TrackItem.h"
 #include "units/UnitAssets.h"
 
 #include <box2d/box2d.h>
@@ -48,7 +49,7 @@ bool RabbitEpigone::init()
     }
     setSpineSkin(UnitAssets::skinName(false, GlobalData::getInstance()->getRabbitCategory()).c_str());
     if (skeleton != nullptr)
-        skeleton->setEndListener([this](int track) { onAnimationEndHandler(track); });
+        skeleton->setEndListener([this](pf::TrackItem* entry) { onAnimationEndHandler(entry->getTrackIndex()); });
     listenToCustomEvent(UserEvent::LANDING, [this](pf::EventCustom* event) { onLandingHandler(event); });
     listenToCustomEvent(UserEvent::BEGING_FATALLY_ATTACKED,
                         [this](pf::EventCustom* event) { onBeingAttackedHandler(event); });

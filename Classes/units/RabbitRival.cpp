@@ -17,6 +17,7 @@
 #include "platform/RepeatForever.h"
 #include "platform/Sequence.h"
 #include "platform/SkeletonNode.h"
+#include "platform/TrackItem.h"
 #include "platform/Sprite.h"
 #include "units/RivalTitleBadge.h"
 #include "units/UnitAssets.h"
@@ -71,7 +72,7 @@ bool RabbitRival::init()
     listenToCustomEvent(UserEvent::REBORN_RIVAL_NOW, [this](pf::EventCustom* event) { onRebornRivalHandler(event); });
     listenToCustomEvent(UserEvent::USE_SKILL, [this](pf::EventCustom* event) { onPlayerUseSkillHandler(event); });
     if (skeleton != nullptr)
-        skeleton->setEndListener([this](int track) { onAnimationEndHandler(track); });
+        skeleton->setEndListener([this](pf::TrackItem* entry) { onAnimationEndHandler(entry->getTrackIndex()); });
     onChangeRival();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/Utils.h"
 #include "platform/Log.h"
 #include "platform/SkeletonNode.h"
+#include "platform/TrackItem.h"
 #include "units/UnitAssets.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ bool RabbitRole::init()
     refreshBaseInterval();
     throwInterval = baseInterval;
     if (skeleton != nullptr)
-        skeleton->setEndListener([this](int track) { onAnimationEndHandler(track); });
+        skeleton->setEndListener([this](pf::TrackItem* entry) { onAnimationEndHandler(entry->getTrackIndex()); });
     return true;
 }
 

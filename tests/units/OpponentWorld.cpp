@@ -7,22 +7,17 @@
 #include "data/ColumnWord.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "platform/AudioEngine.h"
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
 #include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/Scene.h"
-#include "support/GameTestSupport.h"
 #include "units/EnemyBase.h"
 #include "units/RabbitEpigone.h"
 #include "units/UnitBase.h"
 
 #include <box2d/box2d.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,28 +186,17 @@ private:
 
 void OpponentWorld::SetUp()
 {
-    m_dir = GameTestSupport::makeTempFolder("units");
-    ASSERT_FALSE(m_dir.empty());
-    pf::FileSystem::getInstance()->setWritablePath(m_dir + "/");
-    pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
-    GameTestSupport::useDesignView();
+    UnitsFixture::SetUp();
     pf::setLogSink([this](pf::LogLevel, const std::string& line) { logLines.push_back(line); });
     pf::Random::seed(1234);
-    GlobalData::getInstance()->setEnableSound(1);
     GlobalData::sbWaitForFirstLanding = false;
     GlobalData::sbStageComplete = false;
-
-    scene = pf::Scene::create();
-    pf::Engine::getInstance()->runWithScene(scene);
-    pf::Engine::getInstance()->step(0.0f);
     roleLayer = pf::Node::create();
-    scene->addChild(roleLayer);
-
+    m_scene->addChild(roleLayer);
     physics = new PhysicsScene();
     m_rules = new Rules(this);
     physics->getWorld()->SetContactListener(m_rules);
     planner = new TestPlanner();
-    takeSounds();
 }
 
 void OpponentWorld::TearDown()
@@ -247,8 +231,7 @@ void OpponentWorld::TearDown()
     m_rules = nullptr;
     delete planner;
     planner = nullptr;
-    GameTestSupport::resetAll();
-    GameTestSupport::removeFolder(m_dir);
+    UnitsFixture::TearDown();
 }
 
 void OpponentWorld::layGround(int fromKey, int toKey, unsigned type)
@@ -367,43 +350,15 @@ void OpponentWorld::frames(int count, float dt)
 
 void OpponentWorld::record(const std::string& name)
 {
-    m_events[name];
-    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(name, [this, name](pf::EventCustom* event) {
-        int value = 0;
-        if (auto* params = dynamic_cast<ParamEvent*>(event)) {
-            (void)params;
-        }
-        if (event->getUserData() != nullptr &&
-            (name == UserEvent::GET_KILL_ANIMATION || name == UserEvent::ENEMY_EFFECT ||
-             name == UserEvent::SHOW_REVIVE))
-            value = *static_cast<int*>(event->getUserData());
-        m_events[name].push_back(value);
-    });
+    m_counts[name];
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(
+        name, [this, name](pf::EventCustom*) { ++m_counts[name]; });
 }
 
 int OpponentWorld::count(const std::string& name) const
 {
-    auto found = m_events.find(name);
-    return found == m_events.end() ? 0 : int(found->second.size());
-}
-
-const std::vector<int>& OpponentWorld::values(const std::string& name) const
-{
-    static const std::vector<int> none;
-    auto found = m_events.find(name);
-    return found == m_events.end() ? none : found->second;
-}
-
-std::vector<std::string> OpponentWorld::takeSounds()
-{
-    std::vector<std::string> out;
-    for (int id : pf::AudioEngine::getAudioIds()) {
-        if (std::find(m_knownSounds.begin(), m_knownSounds.end(), id) != m_knownSounds.end())
-            continue;
-        m_knownSounds.push_back(id);
-        out.push_back(pf::AudioEngine::getFile(id));
-    }
-    return out;
+    auto found = m_counts.find(name);
+    return found == m_counts.end() ? 0 : found->second;
 }
 
 b2World* OpponentWorld::world() const

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SceneLogic/SceneAI.h"
+#include "units/UnitsFixture.h"
 
 class b2World;
 class EnemyBase;
@@ -41,7 +42,7 @@ public:
     ColumnMap columns;
 };
 
-class OpponentWorld : public ::testing::Test
+class OpponentWorld : public UnitsFixture
 {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
@@ -70,13 +71,9 @@ protected:
     void frame(float dt = kFrame);
     void frames(int count, float dt = kFrame);
 
-    // Counts every custom event of that name (and keeps the int its user data points at).
+    // Counts every custom event of that name, whatever it carries.
     void record(const std::string& name);
     int count(const std::string& name) const;
-    const std::vector<int>& values(const std::string& name) const;
-
-    // The sound files started since the last call.
-    std::vector<std::string> takeSounds();
     // Every debug log line.
     std::vector<std::string> logLines;
 
@@ -86,7 +83,6 @@ protected:
 
     PhysicsScene* physics = nullptr;
     TestPlanner* planner = nullptr;
-    pf::Scene* scene = nullptr;
     pf::Node* roleLayer = nullptr;
     UnitBase* hero = nullptr;
     EnemyBase* opponent = nullptr;
@@ -98,11 +94,9 @@ protected:
     std::function<void(SceneObjectBase*, SceneObjectBase*)> onContact;
 
 private:
-    std::string m_dir;
     std::vector<SceneObjectBase*> m_tiles;
     SceneObjectBase* m_deathBox = nullptr;
-    std::map<std::string, std::vector<int>> m_events;
-    std::vector<int> m_knownSounds;
+    std::map<std::string, int> m_counts;
     class Rules;
     Rules* m_rules = nullptr;
 };
