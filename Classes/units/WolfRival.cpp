@@ -9,7 +9,6 @@
 #include "foundation/ParamEvent.h"
 #include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
-#include "objects/EffectItem.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Log.h"
@@ -17,6 +16,11 @@
 #include "platform/Sprite.h"
 #include "units/RivalTitleBadge.h"
 #include "units/UnitAssets.h"
+
+#if __has_include("objects/EffectItem.h")
+#include "objects/EffectItem.h"
+#define ZORVANE_HAS_EFFECT_ITEM 1
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -283,12 +287,13 @@ void WolfRival::onPlayerUseSkill(int)
 
 void WolfRival::onPlayerThrowItem(EffectItem* item)
 {
-    if (item == nullptr || !hasBuff(BUFF_THROW))
-        return;
-    const int* state = static_cast<const int*>(item->getUserData());
-    if (state == nullptr || *state <= 0)
+#ifdef ZORVANE_HAS_EFFECT_ITEM
+    if (item == nullptr || !hasBuff(BUFF_THROW) || item->getState() <= 0)
         return;
     pf::Vec2 point = getPosition() + kLaunchOffset;
     ParamEvent event(UserEvent::RIVAL_SHIELD_MISSILE, item, &point);
     pf::Engine::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+#else
+    (void)item;
+#endif
 }

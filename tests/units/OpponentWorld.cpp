@@ -12,6 +12,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "units/EnemyBase.h"
 #include "units/RabbitEpigone.h"
 #include "units/UnitBase.h"
