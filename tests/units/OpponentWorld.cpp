@@ -287,6 +287,15 @@ void OpponentWorld::addOpponent(EnemyBase* newOpponent, float x, float y)
     roleLayer->addChild(opponent, 800);
 }
 
+void OpponentWorld::dropOpponent()
+{
+    if (opponent == nullptr)
+        return;
+    opponent->removeFromParentAndCleanup(true);
+    opponent->release();
+    opponent = nullptr;
+}
+
 void OpponentWorld::makeFollowerPool()
 {
     for (int i = 0; i < 3; ++i) {

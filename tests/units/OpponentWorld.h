@@ -61,6 +61,18 @@ protected:
     // layer (z 800; followers 700). The fixture keeps a reference.
     void addHero(UnitBase* hero, float x, float y);
     void addOpponent(EnemyBase* opponent, float x, float y);
+    // Drops the current opponent (removed with clean-up, released).
+    void dropOpponent();
+    // A fresh opponent of class T at (x, y) in place of the current one.
+    template <class T>
+    T* makeOpponent(float x = 1000.0f, float y = 300.0f)
+    {
+        dropOpponent();
+        T* unit = T::create();
+        if (unit != nullptr)
+            addOpponent(unit, x, y);
+        return unit;
+    }
     // Three pooled followers, bodies off, as the run makes them.
     void makeFollowerPool();
     // CREATE_EPIGONE's answer: the first pooled follower into play at `position` + (0, 60).
