@@ -21,6 +21,7 @@
 #include "foundation/SpinePool.h"
 #include "foundation/TextConfig.h"
 #include "foundation/UserSetting.h"
+#include "hud/MainPanel.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
 #include "platform/AudioEngine.h"
@@ -48,6 +49,7 @@ void GameTestSupport::resetAll()
     StageConfigData::resetForTests();
     NpcDefine::resetForTests();
     XWorld::removeAllBodies();
+    MainPanel::setEffectLayer(nullptr);
     ConditionSet::resetForTests();
     TextConfig::resetForTests();
     GameServerConfig::resetForTests();
