@@ -13,8 +13,11 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SkeletonNode.h"
+#include "foundation/SpinePool.h"
 #include "units/EnemyBase.h"
 #include "units/RabbitEpigone.h"
+#include "units/UnitAssets.h"
 #include "units/UnitBase.h"
 
 #include <box2d/box2d.h>
@@ -97,6 +100,59 @@ void TestPlanner::putObject(int key, unsigned code, int xOffset)
             return;
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+
+TestHero* TestHero::create(bool wolf)
+{
+    auto* hero = new TestHero(wolf);
+    if (!hero->init()) {
+        delete hero;
+        return nullptr;
+    }
+    hero->autorelease();
+    return hero;
+}
+
+TestHero::TestHero(bool wolf)
+{
+    wolfSide = wolf;
+}
+
+bool TestHero::init()
+{
+    if (!PlayerBase::init())
+        return false;
+    skeleton = SpinePool::getInstance()->createInstance(wolfSide ? UnitAssets::kWolfSkeleton
+                                                                 : UnitAssets::kRabbitSkeleton);
+    if (skeleton != nullptr)
+        addChild(skeleton);
+    return true;
+}
+
+void TestHero::initPhysicsBody(b2World* world)
+{
+    SceneObjectBase::initPhysicsBody(world);
+    setBodyOffset(pf::Vec2(0.0f, 60.0f));
+    setBodyTag(BODY_CAT_PLAYER);
+    setDynamic(true);
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    createBody(def, [](b2Body* body) {
+        addBoxFixture(body, pf::Size(50.0f, 120.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
+    });
+}
+
+void TestHero::update(float dt)
+{
+    if (GlobalData::anyPauseBitSet(GlobalData::PAUSE_BIT_UPDATES))
+        return;
+    PlayerBase::update(dt);
+    if (!hasBuff(BUFF_BITTEN) && !hasBuff(BUFF_FELL) && !hasBuff(BUFF_DEAD))
+        applyMoveSpeed();
+    updateKeyState();
 }
 
 // ---------------------------------------------------------------------------

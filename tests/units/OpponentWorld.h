@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SceneLogic/SceneAI.h"
+#include "units/PlayerBase.h"
 #include "units/UnitsFixture.h"
 
 class b2World;
@@ -40,6 +41,20 @@ public:
     void putObject(int key, unsigned code, int xOffset);
 
     ColumnMap columns;
+};
+
+// A plain hero of either side for these tests: the player base with a body
+// (offset (0, 60), tag 512, box 50 x 120) running at GlobalData::moveSpeed.
+class TestHero : public PlayerBase
+{
+public:
+    static TestHero* create(bool wolf);
+    bool init() override;
+    void initPhysicsBody(b2World* world) override;
+    void update(float dt) override;
+
+protected:
+    explicit TestHero(bool wolf);
 };
 
 class OpponentWorld : public UnitsFixture
