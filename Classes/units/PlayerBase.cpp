@@ -1,5 +1,6 @@
 #include "units/PlayerBase.h"
 
+#include "SceneLogic/SceneAI.h"
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
 #include "foundation/ParamEvent.h"
@@ -156,6 +157,13 @@ void PlayerBase::update(float seconds)
 
 void PlayerBase::checkCaveMiddle()
 {
+    SceneAI* planner = SceneAI::GetSceneAI();
+    if (planner == nullptr || !planner->getChangeFlag2())
+        return;
+    if (2.0f * getPositionX() >= float(planner->caveBeginX() + planner->caveEndX())) {
+        planner->clearChangeFlag2();
+        triggerCustomEvent(UserEvent::CHANGE_SCENE_BGD, nullptr);
+    }
 }
 
 void PlayerBase::setPosition(const pf::Vec2& position)

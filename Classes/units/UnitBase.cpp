@@ -1,5 +1,7 @@
 #include "units/UnitBase.h"
 
+#include "SceneLogic/BlockSet.h"
+#include "SceneLogic/SceneAI.h"
 #include "SceneLogic/XBody.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
@@ -23,6 +25,7 @@
 #include "units/HeroHooks.h"
 
 #include <algorithm>
+#include <cmath>
 
 UnitBase::UnitBase() : jumpSpeedX(GlobalData::normalSpeed), gravity(GlobalData::sGravity * 0.5f)
 {
@@ -720,9 +723,38 @@ void UnitBase::onBuffUpdate(BuffItem* /*item*/, float /*seconds*/)
 // ---------------------------------------------------------------------------
 // Jump planning
 
-const unsigned int* UnitBase::columnAt(int /*key*/)
+namespace {
+
+bool finitePoint(float x, float y)
 {
-    return nullptr;
+    return std::isfinite(x) && std::isfinite(y);
+}
+
+bool finiteSegment(const tagPARABOLA_NODE& s)
+{
+    return finitePoint(s.x0, s.y0) && finitePoint(s.x1, s.y1);
+}
+
+bool overlaps(const tagPARABOLA_NODE& a, const tagPARABOLA_NODE& b)
+{
+    return !(a.x1 < b.x0 || a.x0 > b.x1);
+}
+
+} // namespace
+
+const unsigned int* UnitBase::columnAt(int key)
+{
+    SceneAI* planner = SceneAI::GetSceneAI();
+    SceneAI::ColumnMap* map = planner != nullptr ? planner->getColInfo() : nullptr;
+    if (map == nullptr)
+        return nullptr;
+    auto it = map->find(key);
+    return it == map->end() ? nullptr : it->second;
+}
+
+bool UnitBase::jumpSpeedUsable(float vx, float g)
+{
+    return std::isfinite(vx) && std::isfinite(g) && vx >= 0.5f * GlobalData::normalSpeed && g < 0.0f;
 }
 
 float UnitBase::getJumpSpeedX() const
@@ -759,22 +791,205 @@ void UnitBase::releaseDots(std::vector<tagPARABOLA_NODE*>& list)
 
 void UnitBase::checkTiles()
 {
+    const float x = getPositionX();
+    const float y = getPositionY();
+    releaseDots(jumpPlan);
+    const float vx = getJumpSpeedX();
+    const float g = getGravity();
+    // A stopped or sliding-back unit plans nothing: every time below divides by vx.
+    if (!jumpSpeedUsable(vx, g) || !finitePoint(x, y))
+        return;
+    const int xi = int(x);
+    const float vy0 = std::fabs(g * (kApexDistance / vx));
+
+    std::vector<tagPARABOLA_NODE*> ups;
+    std::vector<tagPARABOLA_NODE*> downs;
+    BlockSet blocks;
+    float tx = 0.0f;
+    float ty = 0.0f;
+    bool inGap = false;
+    for (int i = 0; i < kPlanColumns; ++i) {
+        const int key = (xi + i * 256 + 128) & ~0xFF;
+        const unsigned int* column = columnAt(key);
+        if (column == nullptr)
+            continue;
+        const int top = int(SceneAI::getTileHeight(column[1]));
+        const unsigned int ground = column[1] & 0xFFF;
+        if (ground < 1 || ground > 3) {
+            inGap = true;
+            if (tx < 1.0f) {
+                tx = x - 128.0f;
+                ty = y;
+            }
+        } else {
+            if (inGap)
+                jumpPlan.push_back(new tagPARABOLA_NODE(tx + 96.0f, ty, float(key) - 96.0f, float(top)));
+            else {
+                tx = float(key);
+                ty = float(top);
+            }
+            inGap = false;
+        }
+        for (int w = 2; w < SceneAI::LAYER_NUM; ++w) {
+            const unsigned int code = column[w] & 0xFFF;
+            const int xoff = int(column[w] >> 22) - 128;
+            if (code == 2005)
+                blocks.addItem(float(key + xoff + 5), float(top), 5);
+            else if (code == 2015)
+                blocks.addItem(float(key + xoff + 3), float(top), 15);
+        }
+    }
+
+    blocks.combineItems(kBlockMergeGap);
+    for (const BlockItem* block : blocks.getResult()) {
+        if (block->type != 5 && block->type != 15)
+            continue;
+        const float upX = block->left + kObstacleMargin;
+        pf::Vec2 p;
+        if (calcLandingPos(vy0, g, upX, block->top, true, p))
+            ups.push_back(new tagPARABOLA_NODE(p.x, p.y, upX, block->top));
+        const float downX = block->type == 5 ? block->right + kObstacleMargin : block->right - kObstacleMargin;
+        pf::Vec2 q;
+        if (calcLandingPos(vy0, g, downX, block->top, false, q))
+            downs.push_back(new tagPARABOLA_NODE(downX, block->top, q.x, q.y));
+    }
+
+    for (const tagPARABOLA_NODE* d : downs) {
+        bool placed = false;
+        for (size_t k = 0; k < ups.size() && !placed; ++k) {
+            tagPARABOLA_NODE& u = *ups[k];
+            if (!overlaps(*d, u))
+                continue;
+            if (d->x0 >= u.x0 && d->x1 <= u.x1) {
+                placed = true;
+            } else if (d->x0 <= u.x0 && d->x1 >= u.x1) {
+                u = *d;
+                placed = true;
+            } else if (shouldReplace(vy0, g, *d, u)) {
+                u.x0 = d->x0;
+                u.y0 = d->y0;
+                placed = true;
+            }
+        }
+        if (!placed)
+            ups.push_back(new tagPARABOLA_NODE(*d));
+    }
+
+    for (const tagPARABOLA_NODE* n : ups) {
+        bool placed = false;
+        for (size_t k = 0; k < jumpPlan.size() && !placed; ++k) {
+            tagPARABOLA_NODE& p = *jumpPlan[k];
+            if (!overlaps(*n, p))
+                continue;
+            if (n->x0 >= p.x0 && n->x1 <= p.x1) {
+                placed = true;
+            } else if (n->x0 <= p.x0 && n->x1 >= p.x1) {
+                p = *n;
+                placed = true;
+            } else if (n->x0 <= p.x0 && n->x1 >= p.x0) {
+                p.x0 = n->x0;
+                p.y0 = n->y0;
+                placed = true;
+            } else if (n->x0 <= p.x1 && n->x1 >= p.x1) {
+                p.x1 = n->x1;
+                p.y1 = n->y1;
+                placed = true;
+            }
+        }
+        if (!placed)
+            jumpPlan.push_back(new tagPARABOLA_NODE(*n));
+    }
+    releaseDots(ups);
+    releaseDots(downs);
+
+    for (size_t k = jumpPlan.size(); k-- > 0;) {
+        if (!finiteSegment(*jumpPlan[k])) {
+            delete jumpPlan[k];
+            jumpPlan.erase(jumpPlan.begin() + long(k));
+        }
+    }
+    if (!jumpPlan.empty())
+        pickJumpNode();
+}
+
+bool UnitBase::calcLandingPos(float vy, float g, float x, float y, bool backward, pf::Vec2& out) const
+{
+    const float vx = getJumpSpeedX();
+    if (!jumpSpeedUsable(vx, g) || !std::isfinite(vy) || !finitePoint(x, y))
+        return false;
+    int c = int(x);
+    float ground = 50.0f;
+    for (int i = 0; i < kMaxLandingColumns; ++i) {
+        const int key = c & ~0xFF;
+        ground = 50.0f;
+        if (const unsigned int* column = columnAt(key)) {
+            switch (column[1] & 0xFFF) {
+            case 1:
+                ground = 60.0f;
+                break;
+            case 2:
+                ground = 145.0f;
+                break;
+            case 3:
+                ground = 230.0f;
+                break;
+            default:
+                break;
+            }
+        }
+        const float edge = backward ? float(key - 128) : float(key + 128);
+        const float t = std::fabs(edge - x) / vx;
+        const float h = vy * t + (g / 2.0f) * t * t;
+        if (y + h <= ground)
+            break;
+        c += backward ? -256 : 256;
+    }
+    const float r = std::fabs(vy / g);
+    const float r2 = r * r;
+    const float q = float(double(r2) + 2.0 * (double(ground) - double(y)) / double(g));
+    const float T = float(double(r) + std::sqrt(std::fabs(double(q))));
+    const pf::Vec2 landing(backward ? x - vx * T : x + vx * T, ground);
+    if (!finitePoint(landing.x, landing.y))
+        return false;
+    out = landing;
+    return true;
+}
+
+bool UnitBase::shouldReplace(float vy, float g, const tagPARABOLA_NODE& candidate, const tagPARABOLA_NODE& held) const
+{
+    const float vx = getJumpSpeedX();
+    const float t = std::fabs(candidate.x0 - held.x1) / vx;
+    const float h = vy * t + (g / 2.0f) * t * t;
+    return held.y1 + h < candidate.y0 && candidate.y0 + h < held.y1;
 }
 
 void UnitBase::pickJumpNode()
 {
+    const float x = getPositionX();
+    for (tagPARABOLA_NODE* s : jumpPlan) {
+        if (s->x0 < x && x < s->x1 && std::fabs(x - s->x0) < std::fabs(x - s->x1)) {
+            autoJump(s);
+            return;
+        }
+    }
 }
 
-void UnitBase::autoJump(tagPARABOLA_NODE* /*segment*/)
+void UnitBase::autoJump(tagPARABOLA_NODE* segment)
 {
-}
-
-bool UnitBase::calcLandingPos(float, float, float, float, bool, pf::Vec2&) const
-{
-    return false;
-}
-
-bool UnitBase::shouldReplace(float, float, const tagPARABOLA_NODE&, const tagPARABOLA_NODE&) const
-{
-    return false;
+    snapshotJumpSpeedX();
+    const float x = getPositionX();
+    const float y = getPositionY();
+    const float vx = getJumpSpeedX();
+    const float g = getGravity();
+    if (segment == nullptr || !jumpSpeedUsable(vx, g))
+        return;
+    const float t = (segment->x1 - x) / vx;
+    float vy = (segment->y1 - y) / t - (g / 2.0f) * t;
+    if (wolfSide && !playerUnit && (GlobalData::getGuideFlags() & 0xF) <= 3)
+        vy = std::max(vy, GlobalData::sJumpSpeed1 * 0.5f);
+    if (!(t > 0.0f) || !std::isfinite(vy))
+        return;
+    autoJumping = true;
+    setVelocity(pf::Vec2(jumpSpeedX, vy));
+    setMotionState(UserEvent::MOTION_JUMP);
 }

@@ -157,6 +157,9 @@ protected:
     static void dispatchParamEvent(const std::string& name, void* userData, void* param2);
     // The eight words of the column map's column at `key`, or null.
     static const unsigned int* columnAt(int key);
+    // Planned and second jumps need a finite speed of at least half the normal
+    // speed and a negative gravity: below that the flight times run away.
+    static bool jumpSpeedUsable(float vx, float g);
 
     std::string animName;
     pf::SkeletonNode* skeleton = nullptr;

@@ -2,6 +2,8 @@
 // Also the payload of the tutorial's path drawing.
 #pragma once
 
+#include <vector>
+
 struct tagPARABOLA_NODE
 {
     tagPARABOLA_NODE() = default;
@@ -12,3 +14,7 @@ struct tagPARABOLA_NODE
     float x1 = 0.0f;
     float y1 = 0.0f;
 };
+
+// The tutorial's path payload: user data of GUIDE_DRAW_SHOW points at one of
+// these (two arcs); the second parameter at a pf::Vec2 (horizontal speed, gravity).
+using tagPARABOLA_LIST = std::vector<tagPARABOLA_NODE*>;
