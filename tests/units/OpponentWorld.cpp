@@ -4,7 +4,6 @@
 #include "SceneLogic/PhysicsScene.h"
 #include "SceneLogic/SceneObjectBase.h"
 #include "UserEvent.h"
-#include "data/ColumnWord.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
 #include "platform/Engine.h"
@@ -66,41 +65,6 @@ void dispatchCustom(const std::string& name, void* userData)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-
-TestPlanner::TestPlanner()
-{
-    colInfo = &columns;
-}
-
-TestPlanner::~TestPlanner()
-{
-    for (auto& column : columns)
-        delete[] column.second;
-    columns.clear();
-    colInfo = nullptr;
-}
-
-void TestPlanner::setColumn(int key, unsigned type)
-{
-    unsigned int*& words = columns[key];
-    if (words == nullptr)
-        words = new unsigned int[ColumnWord::kWords]();
-    words[1] = type;
-}
-
-void TestPlanner::putObject(int key, unsigned code, int xOffset)
-{
-    setColumn(key, columns.count(key) ? columns[key][1] : 1);
-    unsigned int* words = columns[key];
-    for (int slot = 2; slot < ColumnWord::kWords; ++slot) {
-        if (words[slot] == 0) {
-            words[slot] = ColumnWord::make(code, 0, xOffset);
-            return;
-        }
-    }
-}
 
 // ---------------------------------------------------------------------------
 
@@ -304,7 +268,7 @@ void OpponentWorld::layGap(int key)
 
 void OpponentWorld::buildTiles()
 {
-    for (const auto& column : planner->columns) {
+    for (const auto& column : *planner->getColInfo()) {
         const float top = SceneAI::getTileHeight(column.second[1]);
         if (top <= 0.0f)
             continue;

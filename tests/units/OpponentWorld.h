@@ -1,5 +1,5 @@
 // A small run world for the opponent tests: a Box2D PhysicsScene with ground
-// tiles laid from a column map held by a test planner, a death box, the
+// tiles laid from a column map held by the unit tests' TestPlanner, a death box, the
 // contact rules the run layer applies to heroes, opponents, followers and
 // thrown items, and a frame in the run's order (physics step, hero, opponent,
 // followers with their pool pass, body positions to the nodes), stepped by the
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SceneLogic/SceneAI.h"
+#include "units/UnitTestWorld.h"
 #include "units/PlayerBase.h"
 #include "units/UnitsFixture.h"
 
@@ -27,21 +28,6 @@ namespace pf {
 class Node;
 class Scene;
 }
-
-// Holds a column map the test lays by hand.
-class TestPlanner : public SceneAI
-{
-public:
-    TestPlanner();
-    ~TestPlanner() override;
-
-    // Column `key` (a multiple of 256) with ground `type` (0 a gap).
-    void setColumn(int key, unsigned type);
-    // An object word (code, x offset from the key) in the first free slot of the column.
-    void putObject(int key, unsigned code, int xOffset);
-
-    ColumnMap columns;
-};
 
 // A plain hero of either side for these tests: the player base with a body
 // (offset (0, 60), tag 512, box 50 x 120) running at GlobalData::moveSpeed.

@@ -8,6 +8,7 @@
 #include "platform/SkeletonNode.h"
 #include "units/BuffItem.h"
 #include "units/RabbitRole.h"
+#include "units/WolfPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +61,17 @@ protected:
             opponent->addBuffEx(BUFF_SCARE, 0.3f, 0, 0);
     }
 
-    void flatWorld()
+    // The real wolf hero when `realHero`, else the plain test hero.
+    void flatWorld(bool realHero = false)
     {
         layGround(-2048, 40960, 1);
         buildTiles();
         followHero = true;
         heroKeyX = GlobalData::sKeyPos8;
-        addHero(TestHero::create(true), GlobalData::sKeyPos8, 80.0f);
+        if (realHero)
+            addHero(WolfPlayer::create(), GlobalData::sKeyPos8, 80.0f);
+        else
+            addHero(TestHero::create(true), GlobalData::sKeyPos8, 80.0f);
     }
 };
 
@@ -210,7 +215,7 @@ TEST_F(RabbitRoleTest, ThrowPeriodByCategoryAndEndlessAliveTime)
 
 TEST_F(RabbitRoleTest, WolfHerosCasterMakesTheRunnerRushThenHome)
 {
-    flatWorld();
+    flatWorld(true);
     RabbitRole* runner = makeOpponent<RabbitRole>(GlobalData::sKeyPos7, GlobalData::sRespawnY);
     ASSERT_NE(runner, nullptr);
     frames(20);

@@ -10,6 +10,7 @@
 #include "platform/TrackItem.h"
 #include "units/BuffItem.h"
 #include "units/RabbitEpigone.h"
+#include "units/RabbitPlayer.h"
 #include "units/WolfRole.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ TEST_F(WolfRoleTest, HuntsAndBitesAFollowerWhileTheHeroIsSpared)
     followHero = true;
     heroKeyX = GlobalData::sKeyPos1;
     GlobalData::moveSpeed = GlobalData::normalSpeed;
-    addHero(TestHero::create(false), GlobalData::sKeyPos1, 80.0f);
+    addHero(RabbitPlayer::create(), GlobalData::sKeyPos1, 80.0f);
     WolfRole* wolf = makeOpponent<WolfRole>(GlobalData::sKeyPos2, GlobalData::sRespawnY);
     ASSERT_NE(wolf, nullptr);
     makeFollowerPool();
@@ -232,8 +233,8 @@ TEST_F(WolfRoleTest, HuntsAndBitesAFollowerWhileTheHeroIsSpared)
         EXPECT_LT(behind, 260.0f);
     }
 
-    // The hero stops; the chaser closes in and bites the leftmost rabbit.
-    GlobalData::moveSpeed = 0.0f;
+    // A faster chaser closes in and bites the leftmost rabbit.
+    GlobalData::rivalSpeed = 1.5f * GlobalData::normalSpeed;
     clearSounds();
     RabbitEpigone* bitten = nullptr;
     for (int i = 0; i < 150 && bitten == nullptr; ++i) {
