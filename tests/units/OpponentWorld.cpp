@@ -134,6 +134,8 @@ public:
         if (a == nullptr || b == nullptr)
             return;
         const bool fresh = oldManifold == nullptr || oldManifold->pointCount == 0;
+        if (fresh && m_owner->beforeContact)
+            m_owner->beforeContact(a, b);
         handle(a, b, contact, oldManifold, fresh);
         handle(b, a, contact, oldManifold, fresh);
         if (fresh && m_owner->onContact)

@@ -103,7 +103,9 @@ protected:
     std::vector<RabbitEpigone*> active;
     bool followHero = false;
     float heroKeyX = 512.0f;
-    // Called inside the physics step for every new contact the rules see (after them).
+    // Called inside the physics step for every new contact the rules see, right
+    // before and right after they apply.
+    std::function<void(SceneObjectBase*, SceneObjectBase*)> beforeContact;
     std::function<void(SceneObjectBase*, SceneObjectBase*)> onContact;
 
 private:
