@@ -9,6 +9,7 @@
 #include "platform/Sequence.h"
 #include "platform/Sprite.h"
 #include "platform/SystemLabel.h"
+#include "units/UnitAssets.h"
 
 #include <cstdint>
 
@@ -71,11 +72,11 @@ RivalTitleBadge::tagRANK_MARK RivalTitleBadge::rankMark(int rank)
     if (rank <= 3) {
         mark.kind = RANK_MARK_PICTURE;
         if (rank == 2)
-            mark.text = "Images/ui/rank/second.png";
+            mark.text = UnitAssets::kRankSecondPicture;
         else if (rank == 3)
-            mark.text = "Images/ui/rank/third.png";
+            mark.text = UnitAssets::kRankThirdPicture;
         else
-            mark.text = "Images/ui/rank/champion.png";
+            mark.text = UnitAssets::kRankChampionPicture;
     } else if (rank <= kTopNumberedRank) {
         mark.kind = RANK_MARK_NUMBER;
         mark.text = std::to_string(rank);
