@@ -13,6 +13,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -68,9 +69,16 @@ TEST_F(RabbitEpigoneTest, MadeAtOpacity160WithTheRabbitSkinAndItsBody)
     EXPECT_EQ(fixture->GetFilterData().categoryBits, 0x0003);
     EXPECT_EQ(fixture->GetFilterData().maskBits, 0x0001);
     EXPECT_FLOAT_EQ(fixture->GetFriction(), 0.0f);
-    const b2AABB box = fixture->GetAABB(0);
-    EXPECT_NEAR((box.upperBound.x - box.lowerBound.x) * 32.0f, 50.0f, 1.0f);  // with the skin radius
-    EXPECT_NEAR((box.upperBound.y - box.lowerBound.y) * 32.0f, 120.0f, 1.0f);
+    const auto* box = static_cast<const b2PolygonShape*>(fixture->GetShape());
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int i = 0; i < box->m_count; ++i) {
+        minX = std::min(minX, box->m_vertices[i].x);
+        maxX = std::max(maxX, box->m_vertices[i].x);
+        minY = std::min(minY, box->m_vertices[i].y);
+        maxY = std::max(maxY, box->m_vertices[i].y);
+    }
+    EXPECT_NEAR((maxX - minX) * 32.0f, 50.0f, 0.01f);
+    EXPECT_NEAR((maxY - minY) * 32.0f, 120.0f, 0.01f);
 }
 
 TEST_F(RabbitEpigoneTest, FollowSpeedByTheGapToItsPlace)
