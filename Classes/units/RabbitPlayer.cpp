@@ -514,8 +514,11 @@ void RabbitPlayer::releaseShield()
     node->setStartListener(nullptr);
     node->setCompleteListener(nullptr);
     node->setEventListener(nullptr);
+    // Our child reference may be the last one (the pools are gone at shutdown).
+    node->retain();
     node->removeFromParentAndCleanup(false);
     SpinePool::getInstance()->releaseInstance(node);
+    node->release();
 }
 
 void RabbitPlayer::shieldCrash()

@@ -1,6 +1,7 @@
 #include "UnitTestWorld.h"
 
 #include "UserEvent.h"
+#include "data/GlobalData.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "units/UnitBase.h"
@@ -98,7 +99,10 @@ UnitTestWorld::~UnitTestWorld()
 
 void UnitTestWorld::layGround()
 {
-    SceneAI::ColumnMap* map = m_planner->getColInfo();
+    SceneAI* current = SceneAI::GetSceneAI();
+    SceneAI::ColumnMap* map = current != nullptr ? current->getColInfo() : nullptr;
+    if (map == nullptr)
+        return;
     auto it = map->begin();
     while (it != map->end()) {
         const unsigned ground = it->second[1] & 0xFFF;
@@ -133,9 +137,10 @@ TestBox* UnitTestWorld::addNpc(int type, float x, float y, const pf::Size& size)
     return box;
 }
 
-void UnitTestWorld::addDeathBox()
+void UnitTestWorld::addDeathBox(float top)
 {
-    TestBox* box = TestBox::create(world(), BODY_CAT_DEATH, pf::Vec2(20000.0f, -576.0f), pf::Size(60000.0f, 640.0f));
+    TestBox* box =
+        TestBox::create(world(), BODY_CAT_DEATH, pf::Vec2(20000.0f, top - 320.0f), pf::Size(60000.0f, 640.0f));
     box->retain();
     m_objects.push_back(box);
 }
@@ -153,6 +158,8 @@ void UnitTestWorld::addUnit(UnitBase* unit, float x, float y)
 void UnitTestWorld::frame(float dt)
 {
     pf::Engine::getInstance()->step(dt);
+    if (GlobalData::anyPauseBitSet(1))
+        return; // a paused run does not advance
     m_physics->advance(dt);
     for (UnitBase* unit : m_units)
         unit->update(dt);

@@ -3,7 +3,8 @@
 // map, NPC and death boxes, and a contact listener with the run's unit rules
 // (steep contact while falling -> onLanding, side contact -> onContactWithTile,
 // NPC box -> HIT_NPC, death box -> FALL_TRAP). Frames run in the scene's order:
-// engine step (actions), physics step, unit update, body position to the node.
+// engine step (actions), then, unless pause flag 1 holds the run, physics step,
+// unit update, body position to the node.
 #pragma once
 
 #include "SceneLogic/PhysicsScene.h"
@@ -70,11 +71,12 @@ public:
     b2World* world() { return m_physics->getWorld(); }
     TestPlanner& planner() { return *m_planner; }
 
-    // One ground box per run of equal ground columns of the planner's map.
+    // One ground box per run of equal ground columns of the current planner's
+    // map (the test planner, or a stage planner made after this world).
     void layGround();
     TestBox* addNpc(int type, float x, float y, const pf::Size& size = pf::Size(60.0f, 60.0f));
-    // Under the whole course, top at y -256.
-    void addDeathBox();
+    // Under the whole course, its top at y `top` (the run's is at -256).
+    void addDeathBox(float top = -256.0f);
     // Takes a reference on the unit and adds it to the parent.
     void addUnit(UnitBase* unit, float x, float y);
     // Engine step, physics step, unit updates, body positions to the nodes.
