@@ -15,7 +15,7 @@ A course is a row of 256 px columns. Each column has a ground (a gap, or the top
 a track object (2000 + index into the object table, 2016/2017 the boss slots of the
 endless run), each with a y and an x offset from the column's centre.
 
-Rules every course keeps (tests/SceneLogic/CourseContentTest.cpp checks them on the
+Rules every course keeps (tests/data/CourseContentTest.cpp checks them on the
 files as the game loads them):
 - Widths are multiples of 256 and every column has a row; settings as above.
 - Stages: columns 0 to 1536 are empty middle ground and the last 1024 px clear ground.
@@ -43,6 +43,7 @@ files as the game loads them):
   budget of 128 coins on them).
 """
 
+import importlib.util
 import math
 import os
 import random
@@ -299,11 +300,10 @@ def place_pickups(course, rng, kinds, lo, hi):
 
 # ------------------------------------------------------------------ stages
 
-import importlib.util
-
-_spec = importlib.util.spec_from_file_location("gen_content", os.path.join(HERE, "gen_content.py"))
-gen_content = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(gen_content)
+# The star conditions the courses must let a run meet.
+_loader = importlib.util.spec_from_file_location("gen_content", os.path.join(HERE, "gen_content.py"))
+gen_content = importlib.util.module_from_spec(_loader)
+_loader.loader.exec_module(gen_content)
 
 
 def stage_columns(n):

@@ -583,6 +583,49 @@ void TerrainBase::guideDrawShow(pf::EventCustom* event)
     guideDraw(0.0f);
 }
 
+namespace
+{
+// Dots every `step` px along the arc from (x0, y0) to (x1, y1) at horizontal speed a and gravity g.
+void drawArc(pf::DrawNode* node, const tagPARABOLA_NODE& arc, float a, float g, float step, float radius,
+             const pf::Color4F& color, float reach)
+{
+    const float span = std::fabs(arc.x1 - arc.x0);
+    const float T = span / a;
+    if (!(T > 0.0f))
+        return;
+    const float v = (arc.y1 - arc.y0) / T - g * T / 2.0f;
+    const float dir = arc.x1 >= arc.x0 ? 1.0f : -1.0f;
+    for (float dx = 0.0f; dx <= std::min(span, reach); dx += step)
+    {
+        const float t = dx / a;
+        node->drawDot(pf::Vec2(arc.x0 + dir * dx, arc.y0 + v * t + g * t * t / 2.0f), radius, color);
+    }
+}
+}  // namespace
+
+void TerrainBase::debugDraw(pf::EventCustom* event)
+{
+    m_pDebugDrawNode->clear();
+    const auto* arcs = event ? static_cast<const std::vector<tagPARABOLA_NODE*>*>(event->getUserData()) : nullptr;
+    if (!arcs)
+        return;
+    for (const tagPARABOLA_NODE* arc : *arcs)
+    {
+        if (arc)
+            drawArc(m_pDebugDrawNode, *arc, std::max(GlobalData::normalSpeed, 1.0f), GlobalData::sGravity * 0.5f,
+                    16.0f, 2.0f, pf::Color4F(1, 1, 0, 1), 1e9f);
+    }
+}
+
+void TerrainBase::debugDraw2(pf::EventCustom* event)
+{
+    m_pDebugDraw2Node->clear();
+    const auto* arc = event ? static_cast<const tagPARABOLA_NODE*>(event->getUserData()) : nullptr;
+    if (arc)
+        drawArc(m_pDebugDraw2Node, *arc, std::max(GlobalData::normalSpeed, 1.0f), GlobalData::sGravity, 4.0f, 2.0f,
+                pf::Color4F(0, 1, 0, 1), 1e9f);
+}
+
 void TerrainBase::guideDraw(float dt)
 {
     m_fGuideTime += dt;
@@ -590,30 +633,14 @@ void TerrainBase::guideDraw(float dt)
     const float a = std::max(m_guideMotion[0], 1.0f);
     const float g = m_guideMotion[1];
     const pf::Color4F white(1, 1, 1, 1);
-    const pf::Color4F green(0, 1, 0, 1);
-    auto arc = [&](const tagPARABOLA_NODE& node, bool trail) {
-        const float span = std::fabs(node.x1 - node.x0);
-        const float T = span / a;
-        if (!(T > 0.0f))
-            return;
-        const float v = (node.y1 - node.y0) / T - g * T / 2.0f;
-        const float dir = node.x1 >= node.x0 ? 1.0f : -1.0f;
-        auto heightAt = [&](float dx) {
-            const float t = dx / a;
-            return node.y0 + v * t + g * t * t / 2.0f;
-        };
-        for (float dx = 0.0f; dx <= span; dx += 10.0f)
-            m_pGuideDrawNode->drawDot(pf::Vec2(node.x0 + dir * dx, heightAt(dx)), 3.0f, white);
-        if (trail)
-        {
-            const float reach = a * std::fmod(m_fGuideTime, T);
-            for (float dx = 0.0f; dx <= reach; dx += 10.0f)
-                m_pGuideDrawNode->drawDot(pf::Vec2(node.x0 + dir * dx, heightAt(dx)), 3.0f, green);
-        }
-    };
-    arc(m_guideArc1, true);
+    drawArc(m_pGuideDrawNode, m_guideArc1, a, g, 10.0f, 3.0f, white, 1e9f);
+    // The green trail runs along the first arc and starts again every flight time.
+    const float T = std::fabs(m_guideArc1.x1 - m_guideArc1.x0) / a;
+    if (T > 0.0f)
+        drawArc(m_pGuideDrawNode, m_guideArc1, a, g, 10.0f, 3.0f, pf::Color4F(0, 1, 0, 1),
+                a * std::fmod(m_fGuideTime, T));
     const bool same = m_guideArc2.x0 == m_guideArc1.x0 && m_guideArc2.y0 == m_guideArc1.y0 &&
                       m_guideArc2.x1 == m_guideArc1.x1 && m_guideArc2.y1 == m_guideArc1.y1;
     if (!same)
-        arc(m_guideArc2, false);
+        drawArc(m_pGuideDrawNode, m_guideArc2, a, g, 10.0f, 3.0f, white, 1e9f);
 }

@@ -65,6 +65,12 @@ public:
     virtual void combineNearNpcs();
 
     void guideDraw(float dt);
+    // Drawings for checking planned jumps; bound to no event. debugDraw: yellow
+    // dots every 16 px along each arc of a list of tagPARABOLA_NODE pointers (user
+    // data) at the normal speed and half the gravity; debugDraw2: green dots every
+    // 4 px along the one arc (a tagPARABOLA_NODE) the user data points at.
+    void debugDraw(pf::EventCustom* event);
+    void debugDraw2(pf::EventCustom* event);
     // No other object of the same code within `dist` px and 400 px of height.
     bool isSingleNpc(unsigned int* column, int index, int columnX, int dist) const;
     static bool compareNpcItems(NpcBase* a, NpcBase* b);

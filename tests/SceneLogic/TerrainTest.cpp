@@ -22,6 +22,10 @@
 #include "WorldTestFixture.h"
 #include "data/ColumnWord.h"
 #include "data/GlobalData.h"
+#include "foundation/ParamEvent.h"
+#include "platform/DrawNode.h"
+#include "platform/EventDispatcher.h"
+#include "units/tagPARABOLA_NODE.h"
 #include "objects/Crow.h"
 #include "objects/NpcBase.h"
 #include "platform/Engine.h"
@@ -263,7 +267,8 @@ TEST_F(TerrainTest, EachCatalogueTypeGetsItsBodyAndLift)
         EXPECT_NEAR((box->m_vertices[1].x - box->m_vertices[0].x) * 32.0f, c.width, 0.01f) << c.type;
         EXPECT_NEAR((box->m_vertices[2].y - box->m_vertices[1].y) * 32.0f, c.height, 0.01f) << c.type;
         EXPECT_EQ(npc->getBodyOffset(), c.offset) << c.type;
-        if (c.kind != b2_dynamicBody)  // dynamic ones have fallen a frame since
+        // Dynamic ones have fallen a frame since, and the snail crawls from its creation.
+        if (c.kind != b2_dynamicBody && c.type != NpcDefine::NPC_TYPE_SNAIL)
         {
             EXPECT_NEAR(body->GetPosition().x * 32.0f - npc->getPositionX(), c.offset.x, 0.01f) << c.type;
             EXPECT_NEAR(body->GetPosition().y * 32.0f - npc->getPositionY(), c.offset.y, 0.01f) << c.type;
@@ -401,4 +406,38 @@ TEST_F(TerrainTest, ABossSlotBeforeTheMarkBuildsNothingAndIsNotTriedAgain)
     EXPECT_GE(terrain->getNextBossX(), mark + 60 * 530);
     EXPECT_EQ(terrain->createByType(4049, mark + 100), nullptr);
     terrain->release();
+}
+
+TEST_F(TerrainTest, TheTutorialPathShowsWithArcsAndHidesWithout)
+{
+    stage(2048, {{0, {ground(2)}}});
+    frame(0);
+    tagPARABOLA_NODE first(100, 145, 479, 145);
+    tagPARABOLA_NODE second(479, 145, 879, 230);
+    std::vector<tagPARABOLA_NODE*> arcs = {&first, &second};
+    float motion[2] = {530.0f, -3884.76f};
+    pf::EventDispatcher* dispatcher = pf::Engine::getInstance()->getEventDispatcher();
+    ParamEvent show(UserEvent::GUIDE_DRAW_SHOW, &arcs, motion);
+    dispatcher->dispatchEvent(&show);
+    EXPECT_TRUE(m_terrain->isGuideShown());
+    // White dots every 10 px of both arcs, and the green trail's first dot.
+    const size_t dots = m_terrain->getGuideDrawNode()->getShapes().size();
+    EXPECT_EQ(dots, size_t(379 / 10 + 1) + size_t(400 / 10 + 1) + 1);
+    frame(0);
+    EXPECT_GT(m_terrain->getGuideDrawNode()->getShapes().size(), dots) << "the green trail runs";
+
+    std::vector<tagPARABOLA_NODE*> one = {&first};
+    ParamEvent single(UserEvent::GUIDE_DRAW_SHOW, &one, motion);
+    dispatcher->dispatchEvent(&single);
+    EXPECT_EQ(m_terrain->getGuideDrawNode()->getShapes().size(), size_t(379 / 10 + 1) + 1) << "one arc only";
+
+    // The dormant check drawing: yellow dots every 16 px.
+    pf::EventCustom check("");
+    check.setUserData(&arcs);
+    m_terrain->debugDraw(&check);
+    m_terrain->debugDraw(nullptr);
+
+    dispatcher->dispatchCustomEvent(UserEvent::GUIDE_DRAW_SHOW);
+    EXPECT_FALSE(m_terrain->isGuideShown());
+    EXPECT_TRUE(m_terrain->getGuideDrawNode()->getShapes().empty());
 }

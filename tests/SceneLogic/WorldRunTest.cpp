@@ -17,6 +17,7 @@
 #include "objects/Coin.h"
 #include "objects/CoinArray.h"
 #include "objects/NpcBase.h"
+#include "foundation/AtlasImage.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
@@ -32,6 +33,8 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        // Coins are frames of the item sheet, which every run screen loads.
+        AtlasImage::createAtlasImage("Configs/gameItem_atlas.plist");
         runScene();
         countEvent(UserEvent::PERFECT_COINS);
         m_physics = new PhysicsScene();
@@ -133,9 +136,23 @@ TEST_F(WorldRunTest, ALongEndlessRunKeepsNodesAndBodiesBounded)
     start(TerrainInfinity::create());
     size_t mostNodes = 0;
     int mostBodies = 0;
+    int setChanges = 0;
+    int darkCaveTiles = 0;
+    bool lastSet = GlobalData::sbGobi;
     for (float d = 0.0f; d <= 100000.0f; d += kStep)
     {
         frame(d);
+        // The picture set turns at the middle of every cave; cave tiles are dark.
+        setChanges += GlobalData::sbGobi != lastSet;
+        lastSet = GlobalData::sbGobi;
+        for (const TileBase* tile : m_terrain->getTiles())
+        {
+            if (m_terrain->getPlanner()->isInCave(int(tile->getPositionX())))
+            {
+                EXPECT_TRUE(tile->getImageName() == "Images/ground3.png" || tile->getImageName() == "Images/ground4.png");
+                ++darkCaveTiles;
+            }
+        }
         const size_t nodes = m_terrain->getTiles().size() + m_terrain->getNpcs().size() +
                              m_terrain->getCoinArrays().size() + m_terrain->getDecorations().size();
         mostNodes = std::max(mostNodes, nodes);
@@ -144,6 +161,8 @@ TEST_F(WorldRunTest, ALongEndlessRunKeepsNodesAndBodiesBounded)
     const auto* planner = static_cast<InfinityModeAI*>(m_terrain->getPlanner());
     EXPECT_GT(planner->getCursor(), 100000 + 1280);
     EXPECT_LT(planner->getCursor(), 100000 + 2 * 1280 + 4096 + 512);
+    EXPECT_GE(setChanges, 3);
+    EXPECT_GT(darkCaveTiles, 0);
     EXPECT_LT(mostNodes, 120u);
     EXPECT_LT(mostBodies, 80);
     EXPECT_GT(mostBodies, 10);
