@@ -9,6 +9,7 @@
 #include "data/LevelConfigDataItem.h"
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
+#include "objects/EffectItem.h"
 #include "platform/BitmapLabel.h"
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
@@ -323,6 +324,58 @@ TEST_F(RivalTest, DeadWolfRivalSlidesBackAndAsksAfterOneSecond)
     GlobalData::sbStageComplete = true;
     rival->requestRevive();
     EXPECT_EQ(count(UserEvent::REQUEST_NEW_RIVAL), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RivalTest, WolfRivalShieldsWithAThrowAndAShieldMissileAtTheHerosItem)
+{
+    GlobalData::getInstance()->setWolfPlayer(false);
+    setRecord("Grey", 7, 3, 20);
+    setDistance(1000.0f);
+    addHero(TestHero::create(false), 1512.0f, 60.0f);
+    WolfRival* rival = makeOpponent<WolfRival>(1200.0f, 60.0f);
+    ASSERT_NE(rival, nullptr);
+    ASSERT_NE(rival->getGradeRow(), nullptr);
+    ASSERT_GT(rival->getGradeRow()->shieldrate, 0);
+    std::vector<void*> targets;
+    std::vector<pf::Vec2> launches;
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(
+        UserEvent::RIVAL_SHIELD_MISSILE, [&](pf::EventCustom* event) {
+            auto* params = dynamic_cast<ParamEvent*>(event);
+            ASSERT_NE(params, nullptr);
+            targets.push_back(params->getUserData());
+            launches.push_back(*static_cast<pf::Vec2*>(params->getParam2()));
+        });
+    EffectItem* item = EffectItem::create(9, false);
+    ASSERT_NE(item, nullptr);
+    item->retain();
+    ASSERT_GT(item->getState(), 0);
+
+    // Without a throw held: no answer.
+    rival->onPlayerThrowItem(item);
+    EXPECT_TRUE(targets.empty());
+    // Too close (350 px or less): never a throw.
+    for (int i = 0; i < 100; ++i)
+        rival->onPlayerUseSkill(9);
+    EXPECT_FALSE(rival->hasBuff(BUFF_THROW));
+    rival->setPositionX(1000.0f);
+    for (int i = 0; i < 200 && !rival->hasBuff(BUFF_THROW); ++i)
+        rival->onPlayerUseSkill(9);
+    ASSERT_TRUE(rival->hasBuff(BUFF_THROW));
+    EXPECT_GE(rival->getThrowCountdown(), 3.0f);
+    rival->onPlayerThrowItem(item);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0], static_cast<void*>(item));
+    EXPECT_FLOAT_EQ(launches[0].x, rival->getPositionX() + 40.0f);
+    EXPECT_FLOAT_EQ(launches[0].y, rival->getPositionY() + 150.0f);
+    // A finished item gets none.
+    item->setState(-1);
+    rival->onPlayerThrowItem(item);
+    EXPECT_EQ(targets.size(), 1u);
+    item->release();
 }
 
 } // namespace
