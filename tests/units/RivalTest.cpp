@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -227,6 +228,9 @@ TEST_F(RivalTest, WolfRivalOffScreenKillsOnlyWhenHitFirst)
         EXPECT_EQ(data->getNumOfKills() - kills, row.kills) << row.held;
         EXPECT_EQ(rival->hasBuff(BUFF_FELL), row.fell) << row.held;
         EXPECT_EQ(eventsOf(UserEvent::GET_KILL_ANIMATION).size() - anims, size_t(row.anims));
+        if (row.anims > 0) {
+            EXPECT_EQ(eventsOf(UserEvent::GET_KILL_ANIMATION).back(), 1);
+        }
     }
 }
 
@@ -376,6 +380,36 @@ TEST_F(RivalTest, WolfRivalShieldsWithAThrowAndAShieldMissileAtTheHerosItem)
     rival->onPlayerThrowItem(item);
     EXPECT_EQ(targets.size(), 1u);
     item->release();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RivalTest, RivalsLogTheRunnersSpawnFailureWordForWord)
+{
+    setDistance(50000.0f);
+    GlobalData::getInstance()->setWolfPlayer(false);
+    WolfRival* wolf = makeOpponent<WolfRival>();
+    ASSERT_NE(wolf, nullptr);
+    logLines.clear();
+    wolf->reborn();
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
+                         std::string("[WolfRole::reborn]ERROR: ::findSpawnDot(...) FAILED! ")),
+              1);
+    EXPECT_FLOAT_EQ(wolf->getPositionX(), 50000.0f + GlobalData::sKeyPos2);
+    EXPECT_FLOAT_EQ(wolf->getPositionY(), GlobalData::sRespawnY);
+
+    GlobalData::getInstance()->setWolfPlayer(true);
+    RabbitRival* rabbit = makeOpponent<RabbitRival>();
+    ASSERT_NE(rabbit, nullptr);
+    logLines.clear();
+    rabbit->reborn();
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
+                         std::string("[RabbitRole::reborn]ERROR: ::findSpawnDot(...) FAILED! ")),
+              1);
+    EXPECT_FLOAT_EQ(rabbit->getPositionX(), 50000.0f + GlobalData::sKeyPos9);
+    EXPECT_TRUE(rabbit->hasBuff(BUFF_IDLE));
 }
 
 } // namespace
