@@ -279,3 +279,28 @@ TEST_F(RabbitRoleTest, DeadRunnersCountdownIsHeldAndARushRevivesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RabbitRoleTest, ThrowDueBeyondTheRightBorderWaitsUntilOverdue)
+{
+    record(UserEvent::ENEMY_SHOOT_BOMB);
+    setDistance(1000.0f);
+    addHero(TestHero::create(true), 1256.0f, 60.0f);
+    GlobalData::sbWaitForFirstLanding = false;
+    ProbeRunner* runner = makeOpponent<ProbeRunner>(1000.0f + GlobalData::sScreenWidth + 100.0f, 60.0f);
+    ASSERT_NE(runner, nullptr);
+    runner->onLanding(nullptr, nullptr, nullptr);
+    runner->throwCountdown = 0.01f;
+    int frames = 0;
+    while (!runner->hasBuff(BUFF_THROW) && frames < 200) {
+        runner->setPositionX(1000.0f + GlobalData::sScreenWidth + 100.0f);  // held off screen
+        runner->update(kDt);
+        ++frames;
+    }
+    ASSERT_TRUE(runner->hasBuff(BUFF_THROW));
+    EXPECT_NEAR(float(frames) * kDt, 0.01f + 0.35f * 9.0f, 2.0f * kDt);
+    EXPECT_NEAR(runner->throwCountdown, 9.0f - kDt, 1e-3f);
+}
+
+} // namespace

@@ -413,3 +413,29 @@ TEST_F(RivalTest, RivalsLogTheRunnersSpawnFailureWordForWord)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RivalTest, RunningRabbitRivalTurnsItsHeadEveryFourSeconds)
+{
+    GlobalData::getInstance()->setWolfPlayer(true);
+    setDistance(0.0f);
+    RabbitRival* rival = makeOpponent<RabbitRival>(600.0f, 60.0f);
+    ASSERT_NE(rival, nullptr);
+    rival->clearAllBuffs();
+    rival->onLanding(nullptr, nullptr, nullptr);
+    std::vector<int> turns;
+    for (int i = 0; i < 30 * 9; ++i) {
+        const bool before = rival->hasBuff(BUFF_TURNHEAD);
+        rival->setPosition(600.0f, 60.0f);
+        rival->setVelocity(pf::Vec2(0.0f, 0.0f));
+        rival->update(kDt);
+        if (!before && rival->hasBuff(BUFF_TURNHEAD))
+            turns.push_back(i);
+    }
+    ASSERT_GE(turns.size(), 2u);
+    EXPECT_NEAR(float(turns[0] + 1) * kDt, 4.0f, 2.0f * kDt);
+    EXPECT_NEAR(float(turns[1] - turns[0]) * kDt, 4.0f, 2.0f * kDt);  // the timer grows during the turn too
+}
+
+} // namespace
