@@ -23,6 +23,7 @@
 #include "foundation/UserSetting.h"
 #include "hud/MainPanel.h"
 #include "net/NetMsgBase.h"
+#include "objects/Coin.h"
 #include "net/NetService.h"
 #include "platform/AudioEngine.h"
 #include "platform/EffectPlayer.h"
@@ -50,6 +51,7 @@ void GameTestSupport::resetAll()
     NpcDefine::resetForTests();
     XWorld::removeAllBodies();
     MainPanel::setEffectLayer(nullptr);
+    Coin::resetForTests();
     ConditionSet::resetForTests();
     TextConfig::resetForTests();
     GameServerConfig::resetForTests();
