@@ -142,6 +142,7 @@ TEST_F(RabbitRoleTest, KnifeComesAThirdOfASecondAfterTheThrowStarts)
 {
     flatWorld();
     record(UserEvent::ENEMY_SHOOT_BOMB);
+    answerThrowsWithBombs();
     RabbitRole* runner = makeOpponent<RabbitRole>(GlobalData::sKeyPos7, GlobalData::sRespawnY);
     ASSERT_NE(runner, nullptr);
     EXPECT_FLOAT_EQ(runner->getThrowInterval(), 9.0f);
@@ -159,6 +160,10 @@ TEST_F(RabbitRoleTest, KnifeComesAThirdOfASecondAfterTheThrowStarts)
     EXPECT_NEAR(float(bombFrame - throwFrame) * kDt, 0.37f, kDt);
     EXPECT_NEAR(float(throwFrame) * kDt, 9.0f, 0.5f);
     EXPECT_EQ(count(UserEvent::ENEMY_SHOOT_BOMB), 1);
+    // The knife bomb at the runner + (0, 80).
+    ASSERT_EQ(bombs.size(), 1u);
+    EXPECT_EQ(bombs[0]->getBodyTag(), 0x500 | 22);
+    EXPECT_NEAR(bombs[0]->getPositionX(), runner->getPositionX(), 30.0f);
 }
 
 TEST_F(RabbitRoleTest, FirstStageRunnerThrowsNothing)

@@ -147,6 +147,7 @@ TEST_F(RivalTest, WolfRivalThrowsRivalMissilesByItsPeriod)
 {
     GlobalData::getInstance()->setWolfPlayer(false);
     setRecord("Grey", 2, 2, 1);
+    answerThrowsWithBombs();
     WolfRival* rival = makeOpponent<WolfRival>(500.0f, 300.0f);
     ASSERT_NE(rival, nullptr);
     EXPECT_FLOAT_EQ(rival->getThrowInterval(), 7.0f);
@@ -169,8 +170,11 @@ TEST_F(RivalTest, WolfRivalThrowsRivalMissilesByItsPeriod)
     for (int i = 0; i < 30 * 43; ++i)  // six periods and a second
         rival->update(kDt);
     EXPECT_EQ(kinds.size(), 7u);
-    for (int kind : kinds)
-        EXPECT_TRUE(kind == 24 || kind == 25 || kind == 26) << kind;
+    ASSERT_EQ(bombs.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_TRUE(kinds[i] == 24 || kinds[i] == 25 || kinds[i] == 26) << kinds[i];
+        EXPECT_EQ(bombs[i]->getBodyTag(), 0x500 | kinds[i]);
+    }
 }
 
 TEST_F(RivalTest, HostileRecordsKeepAFinitePeriodAndAKnownSkin)
