@@ -160,6 +160,8 @@ NetMsgBase* NetMsgBase::parseFromXmlNode(const tinyxml2::XMLElement* element)
                 [msg](const char* key, const char* text) { msg->addProp(key, std::string(text)); });
         } else if (tag == "jsonobj") {
             JsonObject::parseString(e, msg->getJsonObject());
+            // The body is the top-level object: a name would make its JSON invalid.
+            msg->getJsonObject()->setName(std::string());
         }
     }
     return msg;

@@ -5,6 +5,7 @@
 // Singleton, game thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "net/NetChannel.h"
@@ -15,6 +16,8 @@ public:
     static const char* const s_logUrlPrefix;
     static const char* const kQueueFileName;   // "msg.bin" in the writable folder
     static const int kConnectTimeoutSeconds = 5;
+    // No reply of the servers comes near this; a longer one is a failed exchange.
+    static const size_t kMaxReplyBytes = 1024 * 1024;
 
     // Made on first use: both channels, their prefixes from the server settings,
     // the HTTP client's connect time-out.

@@ -239,15 +239,15 @@ TEST_F(NetTest, RetryWaitStopsGrowingAt32Seconds)
     EXPECT_EQ((std::vector<float>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 32, 32}), waits);
 }
 
-TEST_F(NetTest, OtherFailuresDropTheRequestAndPauseOneSecond)
+TEST_F(NetTest, ClientSideFailuresDropTheRequestAndPauseOneSecond)
 {
     struct Failure {
         const char* label;
         int status;
         const char* body;
     };
+    // Server errors keep a non-discardable request: the fault matrix covers them.
     const Failure failures[] = {
-        {"server error", 500, "{\"msgNo\":0}"},
         {"success with an empty body", 200, ""},
         {"bad request", 400, ""},
     };
