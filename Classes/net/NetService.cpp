@@ -98,13 +98,14 @@ void NetService::loadMsgQueue()
         char* end = nullptr;
         errno = 0;
         const long long number = std::strtoll(uid.c_str(), &end, 10);
-        if (!uid.empty() && *end == '\0' && errno == 0 && number > highest)
+        // Numbers the counter can never reach cannot collide with it.
+        if (!uid.empty() && *end == '\0' && errno == 0 && number > highest && number < INT32_MAX)
             highest = number;
     }
     // The settings file holding the counter may be older than this file (or
     // reset): new requests must not reuse a restored request's number.
     GlobalData* data = GlobalData::getInstance();
-    if (highest >= data->getMsgIdCounter() && highest < INT32_MAX)
+    if (highest >= data->getMsgIdCounter())
         data->setMsgIdCounter(static_cast<int>(highest + 1));
     m_gameChannel.loadMsgQueue(gameMsgs);
     m_logChannel.loadMsgQueue(logMsgs);

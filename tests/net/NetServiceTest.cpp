@@ -12,6 +12,8 @@
 #include "net/StatInfo.h"
 #include "net/TextEscape.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
+#include "platform/Json.h"
 
 namespace {
 
@@ -351,4 +353,69 @@ TEST_F(NetTest, NonDiscardableRequestsReachTheServerAfterARestart)
     for (int i = 0; i < 5; ++i)
         tick();
     EXPECT_TRUE(m_replies.empty());
+}
+
+TEST_F(NetTest, SaveSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt)
+{
+    NetMsgBase* save = NetMsgBase::create("/api/saveprocess", UserEvent::NULL_MSG, -1);
+    save->setDiscardable(false);
+    service()->postMsg(save);
+    std::ofstream(queueFilePath(), std::ios::binary) << "old";
+
+    std::vector<std::string> synced;
+    std::vector<std::string> queueFileAtSync;
+    pf::FileSystem::getInstance()->setSyncObserver([&](const std::string& path) {
+        synced.push_back(path);
+        queueFileAtSync.push_back(readFile(queueFilePath()));
+    });
+    service()->saveMsgQueue();
+    pf::FileSystem::getInstance()->setSyncObserver(nullptr);
+
+    ASSERT_EQ((std::vector<std::string>{queueFilePath() + ".tmp", m_dir}), synced);
+    EXPECT_EQ("old", queueFileAtSync[0]);
+    EXPECT_NE(std::string::npos, queueFileAtSync[1].find("/api/saveprocess"));
+    EXPECT_FALSE(std::filesystem::exists(queueFilePath() + ".tmp"));
+}
+
+TEST_F(NetTest, ABodyNameInTheFileIsIgnored)
+{
+    std::ofstream(queueFilePath(), std::ios::binary)
+        << "<root><msg url=\"/api/v1/login\" msgUid=\"7\" logMsg=\"1\" netTime=\"1\">"
+           "<jsonobj name=\"outer\"><prop name=\"a\" value=\"1\"/><jsonobj name=\"inner\"/></jsonobj></msg></root>";
+    service()->loadMsgQueue();
+    NetMsgBase::s_strUserToken = "T";
+    ASSERT_TRUE(tickUntil([&] { return logChannel()->getQueueSize() == 0; }));
+    ASSERT_EQ(1u, m_server.hitCount());
+    const std::string body = m_server.hits()[0].body;
+    EXPECT_EQ("{\"a\":\"1\",\"inner\":{}}", body);
+    pf::Json* parsed = pf::Json::parse(body.c_str());
+    EXPECT_NE(nullptr, parsed);
+    pf::Json::dispose(parsed);
+}
+
+TEST_F(NetTest, RestoredNumbersAreNeverHandedOutAgain)
+{
+    struct Case {
+        const char* label;
+        int counter;  // before the load
+        int expected; // after it
+    };
+    // The file holds 20017 and numbers the counter cannot take.
+    const Case cases[] = {
+        {"counter reset to the first number", GlobalData::kFirstMsgId, 20018},
+        {"counter equal to a restored number", 20017, 20018},
+        {"counter already above", 30000, 30000},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(queueFilePath(), std::ios::binary)
+            << "<root><msg url=\"/a\" msgUid=\"20017\" logMsg=\"0\"/><msg url=\"/b\" msgUid=\"x9\" logMsg=\"0\"/>"
+               "<msg url=\"/c\" msgUid=\"99999999999\" logMsg=\"1\"/><msg url=\"/d\" msgUid=\"12\" logMsg=\"1\"/></root>";
+        GlobalData::getInstance()->setMsgIdCounter(c.counter);
+        service()->loadMsgQueue();
+        EXPECT_EQ(c.expected, GlobalData::getInstance()->getMsgIdCounter()) << c.label;
+        NetMsgBase* next = NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 1);
+        service()->postMsg(next);
+        EXPECT_EQ(std::to_string(c.expected), next->getMsgUid()) << c.label;
+        restartService();
+    }
 }
