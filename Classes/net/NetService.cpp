@@ -75,10 +75,9 @@ void NetService::saveMsgQueue()
     fs->replaceFileDurably(text, fs->getWritablePath() + kQueueFileName);
 }
 
-void NetService::loadMsgQueue()
+void NetService::parseMsgQueue(const std::string& text, std::vector<NetMsgBase*>& gameMsgs,
+                               std::vector<NetMsgBase*>& logMsgs)
 {
-    pf::FileSystem* fs = pf::FileSystem::getInstance();
-    const std::string text = fs->getStringFromFile(fs->getWritablePath() + kQueueFileName);
     if (text.empty())
         return;
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
@@ -87,20 +86,32 @@ void NetService::loadMsgQueue()
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root)
         return;
-
-    std::vector<NetMsgBase*> gameMsgs;
-    std::vector<NetMsgBase*> logMsgs;
-    long long highest = -1;
     for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         NetMsgBase* msg = NetMsgBase::parseFromXmlNode(e);
         (msg->isLogMessage() ? logMsgs : gameMsgs).push_back(msg);
-        const std::string& uid = msg->getMsgUid();
-        char* end = nullptr;
-        errno = 0;
-        const long long number = std::strtoll(uid.c_str(), &end, 10);
-        // Numbers the counter can never reach cannot collide with it.
-        if (!uid.empty() && *end == '\0' && errno == 0 && number > highest && number < INT32_MAX)
-            highest = number;
+    }
+}
+
+void NetService::loadMsgQueue()
+{
+    pf::FileSystem* fs = pf::FileSystem::getInstance();
+    std::vector<NetMsgBase*> gameMsgs;
+    std::vector<NetMsgBase*> logMsgs;
+    parseMsgQueue(fs->getStringFromFile(fs->getWritablePath() + kQueueFileName), gameMsgs, logMsgs);
+    if (gameMsgs.empty() && logMsgs.empty())
+        return;
+
+    long long highest = -1;
+    for (const std::vector<NetMsgBase*>* list : {&gameMsgs, &logMsgs}) {
+        for (const NetMsgBase* msg : *list) {
+            const std::string& uid = msg->getMsgUid();
+            char* end = nullptr;
+            errno = 0;
+            const long long number = std::strtoll(uid.c_str(), &end, 10);
+            // Numbers the counter can never reach cannot collide with it.
+            if (!uid.empty() && *end == '\0' && errno == 0 && number > highest && number < INT32_MAX)
+                highest = number;
+        }
     }
     // The settings file holding the counter may be older than this file (or
     // reset): new requests must not reuse a restored request's number.

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "net/NetChannel.h"
 
@@ -36,6 +37,10 @@ public:
     // Appends the requests of the queue file to the channels. The game calls it once,
     // at start: every call appends the file's requests again.
     void loadMsgQueue();
+    // The requests of a queue file's text, in file order, split by channel; the
+    // caller owns them. Nothing for a text that is not a whole XML document.
+    static void parseMsgQueue(const std::string& text, std::vector<NetMsgBase*>& gameMsgs,
+                              std::vector<NetMsgBase*>& logMsgs);
     // For the application's background hook: saves the queue when the service
     // exists, since a backgrounded game may be ended without an exit.
     static void onEnterBackground();

@@ -419,3 +419,41 @@ TEST_F(NetTest, RestoredNumbersAreNeverHandedOutAgain)
         restartService();
     }
 }
+
+TEST_F(NetTest, AQueueFileSavesTheSameTextOnEveryLoadAndSave)
+{
+    // Found by fuzzing: a name given twice in one element (or in two bodies of
+    // one request, which merged), once as a pending time stamp, lent its mark to
+    // the other value and changed it on the next save.
+    const std::string inputs[] = {readFixture("msg_repeated_name.bin"), readFixture("msg_two_bodies.bin"),
+                                  readFixture("msg_first_run.bin")};
+    for (const std::string& input : inputs) {
+        std::string saved[2];
+        std::string text = input;
+        for (std::string& out : saved) {
+            std::vector<NetMsgBase*> gameMsgs;
+            std::vector<NetMsgBase*> logMsgs;
+            NetService::parseMsgQueue(text, gameMsgs, logMsgs);
+            NetChannel gameChannel;
+            NetChannel logChannel;
+            gameChannel.loadMsgQueue(gameMsgs);
+            logChannel.loadMsgQueue(logMsgs);
+            out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<root version=\"1.0.0\">";
+            gameChannel.saveMsgQueue(out);
+            logChannel.saveMsgQueue(out);
+            out += "\r</root>";
+            text = out;
+        }
+        EXPECT_EQ(saved[0], saved[1]);
+    }
+    // The first of the repeated names is the one kept.
+    std::vector<NetMsgBase*> gameMsgs;
+    std::vector<NetMsgBase*> logMsgs;
+    NetService::parseMsgQueue(inputs[0], gameMsgs, logMsgs);
+    ASSERT_EQ(1u, logMsgs.size());
+    EXPECT_EQ("{\"bt\":\"1\xe4\"}", logMsgs[0]->getJsonData());
+    for (NetMsgBase* msg : logMsgs)
+        delete msg;
+    for (NetMsgBase* msg : gameMsgs)
+        delete msg;
+}
