@@ -138,12 +138,12 @@ TEST(HostKillTest, KilledRunsNeverLeaveATornOrOlderSave)
             // The exit's saves follow this line at once and take a few milliseconds.
             reached = host.waitForLine("exiting the game", deadline);
             std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<int>(0, 6000)(random)));
+                std::uniform_int_distribution<int>(0, 12000)(random)));
             break;
         case KillAt::TerminateSaves:
             reached = host.waitForLine("terminating; saving", deadline);
             std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<int>(0, 4000)(random)));
+                std::uniform_int_distribution<int>(0, 10000)(random)));
             break;
         case KillAt::Anywhere:
             std::this_thread::sleep_for(std::chrono::microseconds(
