@@ -4,13 +4,14 @@
 #include "platform/Log.h"
 #include "platform/PlistReader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <iterator>
 #include <memory>
 #include <system_error>
