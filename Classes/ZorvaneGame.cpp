@@ -328,6 +328,7 @@ void ZorvaneGame::onCancelExitGame()
 
 void ZorvaneGame::terminateApplication()
 {
+    pf::logInfo("ZorvaneGame: terminating; saving the game state");
     saveGameState();
     allowFinish();
     pf::HttpClient::destroyInstance();

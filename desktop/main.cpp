@@ -41,8 +41,8 @@ void printUsage(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: zorvane [--frames N | --seconds S] [--realtime] [--resources DIR] [--data DIR] [--no-jvm]\n"
-                 "  --frames N      run N frames, then exit the game through its shutdown sequence\n"
-                 "  --seconds S     run S seconds of game time, then exit the same way\n"
+                 "  --frames N      run N frames (up to 1e15), then exit the game through its shutdown sequence\n"
+                 "  --seconds S     run S seconds of game time (up to 1e12), then exit the same way\n"
                  "  --realtime      pace the frames to the wall clock (30 per second)\n"
                  "  --resources DIR asset root (default: %s)\n"
                  "  --data DIR      device storage and writable folder (default: ~/.local/share/zorvane)\n"
@@ -61,11 +61,15 @@ std::string defaultDataFolder()
     return (std::filesystem::temp_directory_path() / "zorvane").string();
 }
 
-bool parseNumber(const char* text, double& out)
+// Deadlines beyond these are refused: converted to frames they would not fit.
+constexpr double kMaxFrames = 1e15;
+constexpr double kMaxSeconds = 1e12;
+
+bool parseNumber(const char* text, double& out, double max)
 {
     char* end = nullptr;
     out = std::strtod(text, &end);
-    return end != text && *end == '\0' && std::isfinite(out) && out >= 0.0;
+    return end != text && *end == '\0' && std::isfinite(out) && out >= 0.0 && out <= max;
 }
 
 // Returns 0 to run, otherwise the exit status.
@@ -78,10 +82,10 @@ int parseOptions(int argc, char** argv, Options& options)
         if (arg == "--help" || arg == "-h") {
             printUsage(stdout);
             return -1;
-        } else if (arg == "--frames" && hasValue && parseNumber(argv[i + 1], number)) {
+        } else if (arg == "--frames" && hasValue && parseNumber(argv[i + 1], number, kMaxFrames)) {
             options.frames = static_cast<long long>(number);
             ++i;
-        } else if (arg == "--seconds" && hasValue && parseNumber(argv[i + 1], number)) {
+        } else if (arg == "--seconds" && hasValue && parseNumber(argv[i + 1], number, kMaxSeconds)) {
             options.seconds = number;
             ++i;
         } else if (arg == "--resources" && hasValue) {
@@ -188,6 +192,10 @@ int main(int argc, char** argv)
         return status < 0 ? 0 : status;
     }
     std::error_code ec;
+    if (!std::filesystem::is_directory(options.resources, ec)) {
+        std::fprintf(stderr, "zorvane: the resources folder %s does not exist\n", options.resources.c_str());
+        return 2;
+    }
     std::filesystem::create_directories(options.data, ec);
     if (!std::filesystem::is_directory(options.data)) {
         std::fprintf(stderr, "zorvane: the data folder %s cannot be created\n", options.data.c_str());

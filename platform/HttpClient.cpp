@@ -11,6 +11,12 @@ namespace pf {
 
 namespace {
 const char* const kDispatchKey = "pf.HttpClient.dispatch";
+
+// Where the worker collects a response body, up to its bound (0: none).
+struct BodySink {
+    std::vector<char> data;
+    size_t maxSize = 0;
+};
 }
 
 // What the worker needs of a request, copied on the game thread so that the two
@@ -23,6 +29,7 @@ struct HttpClient::Job {
     std::vector<char> body;
     long connectTimeout = 0;
     long readTimeout = 0;
+    size_t maxResponseSize = 0;
 };
 
 struct HttpClient::Outcome {
@@ -38,7 +45,7 @@ struct HttpClient::Transfer {
     std::unique_ptr<Job> job;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::vector<char> data;
+    BodySink body;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer()
@@ -149,6 +156,7 @@ void HttpClient::send(HttpRequest* request)
     job->body = request->getRequestData();
     job->connectTimeout = m_connectTimeout;
     job->readTimeout = m_readTimeout;
+    job->maxResponseSize = m_maxResponseSize;
 
     request->retain();
     m_inFlight[job->id] = request;
@@ -212,9 +220,13 @@ namespace {
 
 size_t collectBytes(char* bytes, size_t size, size_t count, void* userData)
 {
-    auto* data = static_cast<std::vector<char>*>(userData);
-    data->insert(data->end(), bytes, bytes + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(userData);
+    const size_t n = size * count;
+    // Returning less than was handed over aborts the transfer.
+    if (sink->maxSize > 0 && n > sink->maxSize - sink->data.size())
+        return 0;
+    sink->data.insert(sink->data.end(), bytes, bytes + n);
+    return n;
 }
 
 } // namespace
@@ -256,7 +268,10 @@ void HttpClient::workerLoop()
             curl_easy_setopt(easy, CURLOPT_TIMEOUT, j.readTimeout);
             curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collectBytes);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->data);
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+            transfer->body.maxSize = j.maxResponseSize;
+            if (j.maxResponseSize > 0)
+                curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(j.maxResponseSize));
             for (const std::string& line : j.headers)
                 transfer->headers = curl_slist_append(transfer->headers, line.c_str());
             if (j.type == HttpRequest::Type::POST) {
@@ -292,7 +307,7 @@ void HttpClient::workerLoop()
             outcome->id = t.job->id;
             outcome->responseCode = code > 0 ? code : -1;
             outcome->succeed = code > 0 && msg->data.result == CURLE_OK;
-            outcome->data = std::move(t.data);
+            outcome->data = std::move(t.body.data);
             if (msg->data.result != CURLE_OK)
                 outcome->error = t.error[0] ? t.error : curl_easy_strerror(msg->data.result);
             curl_multi_remove_handle(multi, easy);

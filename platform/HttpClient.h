@@ -35,6 +35,10 @@ public:
     int getTimeoutForConnect() const { return m_connectTimeout; }
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const { return m_readTimeout; }
+    // Bytes a response body may hold (0: no bound). A longer transfer is aborted
+    // and reported as not succeeded, with at most this many bytes.
+    void setMaxResponseSize(size_t bytes) { m_maxResponseSize = bytes; }
+    size_t getMaxResponseSize() const { return m_maxResponseSize; }
 
     // Calls the callbacks of finished requests. Run every frame by the Scheduler.
     void dispatchResponseCallbacks();
@@ -62,6 +66,7 @@ private:
 
     int m_connectTimeout = 30;
     int m_readTimeout = 60;
+    size_t m_maxResponseSize = 0;
     std::thread::id m_gameThread;
     uint64_t m_nextId = 1;
     // Game thread only: requests retained until their callback has run.

@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libcjson-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev
   openjdk-17-jdk-headless
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal build
-# and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# and in a build with AddressSanitizer and UndefinedBehaviorSanitizer; then runs
+# every fuzz target for a short while, so that a crash they find fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 8)"
@@ -14,6 +15,8 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZORV
 ( cd "$root/build-asan" &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure --timeout 300 -j "$jobs" ) || status=1
+
+bash "$root/scripts/fuzz.sh" "${ZORVANE_FUZZ_SECONDS:-20}" || status=1
 
 if [ $status -ne 0 ]; then echo "tests failed"; fi
 exit $status

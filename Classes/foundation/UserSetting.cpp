@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 
 const char* const UserSetting::kFileName = "UserSetting.bin";
+const char* const UserSetting::kDamagedSuffix = ".damaged";
 UserSetting* UserSetting::s_pInstance = nullptr;
 
 namespace {
@@ -272,38 +273,41 @@ void UserSetting::setStringForKey(const char* key, const std::string& value)
 // ---------------------------------------------------------------------------
 // File
 
-void UserSetting::parsePayload(const uint8_t* payload, size_t length,
-                               std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values)
+bool UserSetting::parsePayload(const uint8_t* payload, size_t length,
+                               std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values, bool stopAtEmptyKey)
 {
     if (payload == nullptr)
-        return;
+        return length == 0;
     size_t off = 0;
+    bool whole = true;
     // Every read is bounds-checked against what is left, so a record that
     // claims more than remains ends the walk and the records before it stay.
     while (off < length) {
         if (length - off < 2)
-            return;
+            return false;
         const size_t keyLength = readLe16(payload + off);
+        if (keyLength == 0 && stopAtEmptyKey)
+            return false;
         off += 2;
         if (length - off < keyLength)
-            return;
+            return false;
         std::string key = cutText(payload + off, keyLength);
         off += keyLength;
         if (length - off < 1)
-            return;
+            return false;
         const uint8_t type = payload[off++];
 
         std::unique_ptr<tagVALUE_BODY> value;
         switch (type) {
         case tagVALUE_BODY::TYPE_INT:
             if (length - off < 4)
-                return;
+                return false;
             value = std::make_unique<tagVALUE_BODY>(static_cast<int32_t>(readLe32(payload + off)));
             off += 4;
             break;
         case tagVALUE_BODY::TYPE_DOUBLE: {
             if (length - off < 8)
-                return;
+                return false;
             const uint64_t bits = static_cast<uint64_t>(readLe32(payload + off)) |
                                   (static_cast<uint64_t>(readLe32(payload + off + 4)) << 32);
             double d;
@@ -314,7 +318,7 @@ void UserSetting::parsePayload(const uint8_t* payload, size_t length,
         }
         case tagVALUE_BODY::TYPE_FLOAT: {
             if (length - off < 4)
-                return;
+                return false;
             const uint32_t bits = readLe32(payload + off);
             float f;
             std::memcpy(&f, &bits, sizeof f);
@@ -324,48 +328,90 @@ void UserSetting::parsePayload(const uint8_t* payload, size_t length,
         }
         case tagVALUE_BODY::TYPE_BOOL:
             if (length - off < 1)
-                return;
+                return false;
             value = std::make_unique<tagVALUE_BODY>(payload[off] != 0);
             off += 1;
             break;
         case tagVALUE_BODY::TYPE_STRING: {
             if (length - off < 2)
-                return;
+                return false;
             const size_t textLength = readLe16(payload + off);
             off += 2;
             if (length - off < textLength)
-                return;
+                return false;
             value = std::make_unique<tagVALUE_BODY>(cutText(payload + off, textLength));
             off += textLength;
             break;
         }
         default:
             // Unknown type: no value bytes are consumed and no entry is made.
+            whole = false;
             continue;
         }
         values[std::move(key)] = std::move(value);
     }
+    return whole;
+}
+
+bool UserSetting::parseFileImage(const uint8_t* bytes, size_t size,
+                                 std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values)
+{
+    const size_t header = static_cast<size_t>(BmpFile::kHeaderSize);
+    if (bytes == nullptr || size < header || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    // An empty store's file is the bare headers.
+    if (size == header)
+        return readLe32(bytes + 50) == 0;
+    const int32_t stored = static_cast<int32_t>(readLe32(bytes + 50));
+    const size_t available = size - header;
+    if (stored > 0 && static_cast<size_t>(stored) <= available)
+        return parsePayload(bytes + header, static_cast<size_t>(stored), values);
+    // The stored length is lost or runs past the end (a file cut short): keep
+    // every whole record the rest of the file still holds.
+    parsePayload(bytes + header, available, values, true);
+    return false;
 }
 
 bool UserSetting::loadConfigFile(const std::string& filePath)
 {
     m_filePath = filePath;
+    m_fileDamaged = false;
     clearAllValues();
 
-    std::FILE* file = std::fopen(filePath.c_str(), "rb");
-    if (file == nullptr)
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(filePath, ec);
+    if (!std::filesystem::exists(status))
         return false;
+    const char* problem = nullptr;
+    std::FILE* file = nullptr;
     std::vector<uint8_t> bytes;
-    uint8_t chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    std::fclose(file);
+    if (!std::filesystem::is_regular_file(status)) {
+        problem = "it is not a file";
+    } else if (std::filesystem::file_size(filePath, ec) > static_cast<uintmax_t>(kMaxFileSize) || ec) {
+        problem = ec ? "its size cannot be read" : "it is larger than any settings file";
+    } else if ((file = std::fopen(filePath.c_str(), "rb")) == nullptr) {
+        problem = std::strerror(errno);
+    } else {
+        uint8_t chunk[4096];
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0 && bytes.size() <= static_cast<size_t>(kMaxFileSize))
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        if (std::ferror(file))
+            problem = "reading it failed";
+        else if (bytes.size() > static_cast<size_t>(kMaxFileSize))
+            problem = "it is larger than any settings file";
+        std::fclose(file);
+    }
 
-    ByteArray payload;
-    BmpFile::readColorData(bytes.data(), bytes.size(), payload);
-    parsePayload(payload.getData(), static_cast<size_t>(payload.getLength()), m_values);
-    return true;
+    if (problem == nullptr && !parseFileImage(bytes.data(), bytes.size(), m_values))
+        problem = "it is damaged";
+    if (problem != nullptr) {
+        m_fileDamaged = true;
+        pf::logWarn("UserSetting: %s cannot be read whole (%s); %zu values kept, the file is moved to %s%s "
+                    "before the next save",
+                    filePath.c_str(), problem, m_values.size(), filePath.c_str(), kDamagedSuffix);
+    }
+    return file != nullptr;
 }
 
 bool UserSetting::buildFileImage(ByteArray& output) const
@@ -398,6 +444,9 @@ bool UserSetting::writeFileImage(const ByteArray& image)
         }
     }
 
+    if (m_fileDamaged && !moveDamagedFileAside())
+        return false;
+
     const std::string tempPath = m_filePath + ".tmp";
     std::FILE* file = std::fopen(tempPath.c_str(), "wb");
     if (file == nullptr) {
@@ -419,6 +468,29 @@ bool UserSetting::writeFileImage(const ByteArray& image)
         return false;
     }
     syncFolder(folder);
+    return true;
+}
+
+bool UserSetting::moveDamagedFileAside()
+{
+    const std::string aside = m_filePath + kDamagedSuffix;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(m_filePath, ec))) {
+        m_fileDamaged = false;
+        return true;
+    }
+    // The newest damaged file is the one worth keeping.
+    std::filesystem::remove(aside, ec);
+    std::filesystem::rename(m_filePath, aside, ec);
+    if (ec) {
+        pf::logWarn("UserSetting: cannot move the damaged %s to %s (%s); it is not overwritten, settings kept "
+                    "in memory only",
+                    m_filePath.c_str(), aside.c_str(), ec.message().c_str());
+        return false;
+    }
+    syncFolder(parentFolder(m_filePath));
+    pf::logWarn("UserSetting: the damaged settings file was moved to %s", aside.c_str());
+    m_fileDamaged = false;
     return true;
 }
 

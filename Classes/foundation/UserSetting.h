@@ -51,7 +51,11 @@ public:
     using WriteHook = std::function<bool(std::FILE* file, const uint8_t* bytes, size_t size)>;
 
     static const char* const kFileName;        // "UserSetting.bin"
+    static const char* const kDamagedSuffix;   // ".damaged": where a damaged file is kept
     static const int kMaxReadTextLength = 1023; // keys and texts are cut to this on reading
+    // A file above this size is not ours (the real one is a few KB): it is kept
+    // aside as damaged instead of being read into memory.
+    static const long long kMaxFileSize = 16LL * 1024 * 1024;
 
     // The store; the first call picks the data folder from the host's answers
     // and loads the file. Lives until the program ends (or resetForTests).
@@ -73,12 +77,17 @@ public:
     UserSetting& operator=(const UserSetting&) = delete;
 
     // Replaces every value with the file's records. False only when the file
-    // could not be opened (the store is then empty).
+    // could not be opened (the store is then empty). A file that exists but
+    // could not be read whole keeps every complete record found in it, is
+    // logged, and is moved aside to the path + kDamagedSuffix by the next flush.
     virtual bool loadConfigFile(const std::string& filePath);
     // Rewrites the file at the loaded path: a temporary file in the same
     // folder (created when missing) is written, checked and renamed over the
     // old one, so any failure keeps the previous file. True when replaced.
     virtual bool flush();
+    // True from a load that could not read the file whole until the flush that
+    // moved it aside.
+    bool isFileDamaged() const { return m_fileDamaged; }
 
     // A null or unknown key yields the default; a stored key yields the slot of
     // the asked type, whatever type it was stored with.
@@ -109,9 +118,18 @@ public:
     // The whole file image of the current values; false when it cannot be built.
     bool buildFileImage(ByteArray& output) const;
     // Parses the records of a payload into `values`, replacing duplicates with
-    // the later record; stops at the first record that runs past the end.
-    static void parsePayload(const uint8_t* payload, size_t length,
-                             std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values);
+    // the later record; stops at the first record that runs past the end, and
+    // with `stopAtEmptyKey` also at a record with an empty key (the zero
+    // padding of an image read past its payload). True when every byte was
+    // read as known, whole records.
+    static bool parsePayload(const uint8_t* payload, size_t length,
+                             std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values,
+                             bool stopAtEmptyKey = false);
+    // Reads the records of a whole file image into `values`. When the stored
+    // payload length disagrees with the file, the records after the headers
+    // are read up to the end of the file. True when the image was read whole.
+    static bool parseFileImage(const uint8_t* bytes, size_t size,
+                               std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values);
 
     // Test seam: replaces the byte writer used by flush(); null restores fwrite.
     void setWriteHook(WriteHook hook) { m_writeHook = std::move(hook); }
@@ -123,6 +141,8 @@ private:
     template <typename T>
     void setSlot(const char* key, T tagVALUE_BODY::*slot, const T& value);
     bool writeFileImage(const ByteArray& image);
+    // Renames a damaged file to the path + kDamagedSuffix, replacing an older one.
+    bool moveDamagedFileAside();
 
     static UserSetting* s_pInstance;
 
@@ -130,4 +150,5 @@ private:
     std::string m_filePath;
     std::map<std::string, std::unique_ptr<tagVALUE_BODY>> m_values;
     WriteHook m_writeHook;
+    bool m_fileDamaged = false;
 };

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <set>
+
 #include "net/NetMsgBase.h"
 #include "net/QueueProp.h"
 #include "net/TextEscape.h"
@@ -164,12 +166,13 @@ JsonObject* JsonObject::parseString(const tinyxml2::XMLElement* element, JsonObj
     const char* name = element->Attribute("name");
     object->setName(name ? name : "");
     const bool writtenInServerTime = element->IntAttribute("netTime", 0) != 0;
+    std::set<std::string> seenNames;
 
     for (const tinyxml2::XMLElement* e = element->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string tag = e->Name();
         if (tag == "prop") {
             QueueProp::read(
-                e, writtenInServerTime,
+                e, writtenInServerTime, seenNames,
                 [object](const char* key, int32_t localSeconds) { object->pushTimeStamp(key, localSeconds); },
                 [object](const char* key, const char* text) { object->push(key, text); });
         } else if (tag == "jsonobj") {

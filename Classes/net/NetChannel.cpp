@@ -126,8 +126,10 @@ void NetChannel::advance(float dt)
 void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResponse* response)
 {
     pf::logDebug("onHttpRequestCompleted ---------------");
-    // A response without a status line is no response: the server was never reached.
-    const bool reached = response && response->getResponseCode() > 0;
+    // A response without a status line is no response: the server was never
+    // reached. One whose transfer did not complete (the connection closed
+    // mid-reply, the reply passed the size bound) is a reply that never came.
+    const bool reached = response && response->getResponseCode() > 0 && response->isSucceed();
     const long code = reached ? response->getResponseCode() : -1;
 
     std::unique_ptr<NetMsgResult> result;
@@ -171,12 +173,15 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
             m_results.push_back(std::move(result));
         }
     } else {
-        const bool retryable = !reached || code == 404;
+        bool retryable = !reached || code == 404;
         std::unique_ptr<NetMsgBase> dropped;
         {
             std::lock_guard<std::mutex> lock(m_queueLock);
             if (!m_queue.empty()) {
                 NetMsgBase* front = m_queue.front().get();
+                // A server error is passing: a request that must not be lost waits it out.
+                if (code >= 500 && code <= 599 && !front->isDiscardable())
+                    retryable = true;
                 if (!retryable || (front->isDiscardable() && front->getRetryTimes() == 0)) {
                     dropped = std::move(m_queue.front());
                     m_queue.erase(m_queue.begin());

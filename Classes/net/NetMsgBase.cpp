@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <set>
+
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "net/QueueProp.h"
@@ -150,16 +152,22 @@ NetMsgBase* NetMsgBase::parseFromXmlNode(const tinyxml2::XMLElement* element)
     if (element->Attribute("logMsg"))
         msg->m_logMessage = element->IntAttribute("logMsg", 0) != 0;
     const bool writtenInServerTime = element->IntAttribute("netTime", 0) != 0;
+    std::set<std::string> seenNames;
+    bool bodyRead = false;
 
     for (const tinyxml2::XMLElement* e = element->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string tag = e->Name();
         if (tag == "prop") {
             QueueProp::read(
-                e, writtenInServerTime,
+                e, writtenInServerTime, seenNames,
                 [msg](const char* key, int32_t localSeconds) { msg->addTimeStamp(key, localSeconds); },
                 [msg](const char* key, const char* text) { msg->addProp(key, std::string(text)); });
-        } else if (tag == "jsonobj") {
+        } else if (tag == "jsonobj" && !bodyRead) {
+            // The writer writes one body; a second would merge into it.
+            bodyRead = true;
             JsonObject::parseString(e, msg->getJsonObject());
+            // The body is the top-level object: a name would make its JSON invalid.
+            msg->getJsonObject()->setName(std::string());
         }
     }
     return msg;

@@ -2,6 +2,11 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+#include "data/GlobalData.h"
 #include "foundation/GameServerConfig.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
@@ -23,6 +28,7 @@ NetService* NetService::getInstance()
 NetService::NetService()
 {
     pf::HttpClient::getInstance()->setTimeoutForConnect(kConnectTimeoutSeconds);
+    pf::HttpClient::getInstance()->setMaxResponseSize(kMaxReplyBytes);
     m_gameChannel.setUrlPrefix(GameServerConfig::getText("gameUrlPrefix", s_gameUrlPrefix));
     m_logChannel.setUrlPrefix(GameServerConfig::getText("logUrlPrefix", s_logUrlPrefix));
 }
@@ -65,21 +71,13 @@ void NetService::saveMsgQueue()
     text += "\r</root>";
 
     pf::FileSystem* fs = pf::FileSystem::getInstance();
-    const std::string path = fs->getWritablePath() + kQueueFileName;
-    const std::string temporary = path + ".tmp";
-    // The old file stays whole until the new one is complete.
-    if (!fs->writeStringToFile(text, temporary)) {
-        fs->removeFile(temporary);
-        return;
-    }
-    if (!fs->renameFile(temporary, path))
-        fs->removeFile(temporary);
+    // The old file stays whole until the new one is complete and on disk.
+    fs->replaceFileDurably(text, fs->getWritablePath() + kQueueFileName);
 }
 
-void NetService::loadMsgQueue()
+void NetService::parseMsgQueue(const std::string& text, std::vector<NetMsgBase*>& gameMsgs,
+                               std::vector<NetMsgBase*>& logMsgs)
 {
-    pf::FileSystem* fs = pf::FileSystem::getInstance();
-    const std::string text = fs->getStringFromFile(fs->getWritablePath() + kQueueFileName);
     if (text.empty())
         return;
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
@@ -88,13 +86,38 @@ void NetService::loadMsgQueue()
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root)
         return;
-
-    std::vector<NetMsgBase*> gameMsgs;
-    std::vector<NetMsgBase*> logMsgs;
     for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         NetMsgBase* msg = NetMsgBase::parseFromXmlNode(e);
         (msg->isLogMessage() ? logMsgs : gameMsgs).push_back(msg);
     }
+}
+
+void NetService::loadMsgQueue()
+{
+    pf::FileSystem* fs = pf::FileSystem::getInstance();
+    std::vector<NetMsgBase*> gameMsgs;
+    std::vector<NetMsgBase*> logMsgs;
+    parseMsgQueue(fs->getStringFromFile(fs->getWritablePath() + kQueueFileName), gameMsgs, logMsgs);
+    if (gameMsgs.empty() && logMsgs.empty())
+        return;
+
+    long long highest = -1;
+    for (const std::vector<NetMsgBase*>* list : {&gameMsgs, &logMsgs}) {
+        for (const NetMsgBase* msg : *list) {
+            const std::string& uid = msg->getMsgUid();
+            char* end = nullptr;
+            errno = 0;
+            const long long number = std::strtoll(uid.c_str(), &end, 10);
+            // Numbers the counter can never reach cannot collide with it.
+            if (!uid.empty() && *end == '\0' && errno == 0 && number > highest && number < INT32_MAX)
+                highest = number;
+        }
+    }
+    // The settings file holding the counter may be older than this file (or
+    // reset): new requests must not reuse a restored request's number.
+    GlobalData* data = GlobalData::getInstance();
+    if (highest >= data->getMsgIdCounter())
+        data->setMsgIdCounter(static_cast<int>(highest + 1));
     m_gameChannel.loadMsgQueue(gameMsgs);
     m_logChannel.loadMsgQueue(logMsgs);
 }

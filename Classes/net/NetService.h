@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "net/NetChannel.h"
 
@@ -18,6 +19,8 @@ public:
     static const int kConnectTimeoutSeconds = 5;
     // Statistics saved at most: without a token they pile up launch after launch.
     static constexpr size_t kMaxSavedLogMsgs = 1000;
+    // No reply of the servers comes near this; a longer one is a failed exchange.
+    static const size_t kMaxReplyBytes = 1024 * 1024;
 
     // Made on first use: both channels, their prefixes from the server settings,
     // the HTTP client's connect time-out.
@@ -37,6 +40,10 @@ public:
     // Appends the requests of the queue file to the channels. The game calls it once,
     // at start: every call appends the file's requests again.
     void loadMsgQueue();
+    // The requests of a queue file's text, in file order, split by channel; the
+    // caller owns them. Nothing for a text that is not a whole XML document.
+    static void parseMsgQueue(const std::string& text, std::vector<NetMsgBase*>& gameMsgs,
+                              std::vector<NetMsgBase*>& logMsgs);
     // For the application's background hook: saves the queue when the service
     // exists, since a backgrounded game may be ended without an exit.
     static void onEnterBackground();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace tinyxml2 {
@@ -18,8 +19,10 @@ struct QueueProp {
                                    bool pendingTimeStamp);
     // Hands a "prop" element on: a marked stamp of a file written before the server
     // clock was known to onTimeStamp (name, local seconds), anything else to onValue
-    // (name, value text). An element without a name or a value is skipped.
-    static void read(const tinyxml2::XMLElement* element, bool writtenInServerTime,
+    // (name, value text). An element without a name or a value is skipped, and so
+    // is a name already in `seenNames` (the names read so far in the same parent):
+    // the writer never repeats one, and a repeat would share the other's stamp mark.
+    static void read(const tinyxml2::XMLElement* element, bool writtenInServerTime, std::set<std::string>& seenNames,
                      const std::function<void(const char* name, int32_t localSeconds)>& onTimeStamp,
                      const std::function<void(const char* name, const char* text)>& onValue);
 };

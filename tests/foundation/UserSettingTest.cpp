@@ -17,6 +17,7 @@
 #include "ZorvaneGame.h"
 #include "foundation/BmpFile.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 #include "support/GameTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -266,8 +267,9 @@ std::vector<FormatCase> formatCases()
         {"stored length 100 with only 80 bytes after the headers: empty", nullptr,
          fileAround(Bytes(80, 1), 100),
          [](const Bytes&, UserSetting& loaded) { EXPECT_EQ(-1, loaded.getIntegerForKey("\x01\x01", -1)); }},
-        {"negative stored length: empty", nullptr, fileAround(intRecord("a", 1), 0xFFFFFFF0),
-         [](const Bytes&, UserSetting& loaded) { EXPECT_EQ(-1, loaded.getIntegerForKey("a", -1)); }},
+        {"negative stored length: the records after the headers are kept", nullptr,
+         fileAround(intRecord("a", 1), 0xFFFFFFF0),
+         [](const Bytes&, UserSetting& loaded) { EXPECT_EQ(1, loaded.getIntegerForKey("a", -1)); }},
         {"a 54-byte file: empty", nullptr, fileAround({}),
          [](const Bytes&, UserSetting& loaded) { EXPECT_EQ(-1, loaded.getIntegerForKey("a", -1)); }},
         {"two records with the same key: the later wins", nullptr,
@@ -588,3 +590,156 @@ TEST_F(UserSettingTest, WithoutAHostTheStoreUsesTheHostDefaults)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Damaged files: what can be read is kept, and the file is moved aside before
+// it is written over.
+
+namespace {
+
+const int kGoodRecords = 40;
+
+// A file of kGoodRecords int records "k00".."k39" (10 bytes each), value = index.
+Bytes goodFile(const std::string& folder)
+{
+    UserSetting store(folder);
+    for (int i = 0; i < kGoodRecords; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "k%02d", i);
+        store.setIntegerForKey(key, i);
+    }
+    store.flush();
+    return readFile(folder + UserSetting::kFileName);
+}
+
+int keptRecords(UserSetting& store)
+{
+    int kept = 0;
+    for (int i = 0; i < kGoodRecords; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "k%02d", i);
+        const int v = store.getIntegerForKey(key, -1);
+        if (v == i)
+            ++kept;
+        else
+            EXPECT_EQ(-1, v) << key;
+    }
+    return kept;
+}
+
+struct DamageCase
+{
+    const char* name;
+    std::function<void(const std::string& path, const Bytes& good)> damage;
+    int kept;
+};
+
+void setLength(Bytes& file, uint32_t length)
+{
+    for (int i = 0; i < 4; ++i)
+        file[50 + i] = static_cast<uint8_t>(length >> (8 * i));
+}
+
+} // namespace
+
+TEST_F(UserSettingTest, DamagedFilesKeepWhatCanBeReadAndAreMovedAside)
+{
+    const Bytes good = goodFile(m_folder.path());
+    ASSERT_GT(good.size(), static_cast<size_t>(54 + 10 * kGoodRecords)); // zero padding follows the payload
+    const DamageCase cases[] = {
+        {"cut to half its size", [](const std::string& p, const Bytes& g) { writeFile(p, Bytes(g.begin(), g.begin() + g.size() / 2)); },
+         static_cast<int>((good.size() / 2 - 54) / 10)},
+        {"cut inside the headers", [](const std::string& p, const Bytes& g) { writeFile(p, Bytes(g.begin(), g.begin() + 30)); }, 0},
+        {"length field past the end", [](const std::string& p, const Bytes& g) {
+             Bytes f = g;
+             setLength(f, 0x7FFFFFF0);
+             writeFile(p, f);
+         }, kGoodRecords},
+        {"length field zero", [](const std::string& p, const Bytes& g) {
+             Bytes f = g;
+             setLength(f, 0);
+             writeFile(p, f);
+         }, kGoodRecords},
+        {"an unknown type byte in the middle", [](const std::string& p, const Bytes& g) {
+             Bytes f = g;
+             f[54 + 10 * 5 + 5] = 9; // record k05's type: its value bytes are read as records
+             writeFile(p, f);
+         }, 5},
+        {"random bytes", [](const std::string& p, const Bytes&) {
+             Bytes f(3000);
+             uint32_t x = 12345;
+             for (uint8_t& b : f) {
+                 x = x * 1103515245u + 12345u;
+                 b = static_cast<uint8_t>(x >> 16);
+             }
+             writeFile(p, f);
+         }, 0},
+        {"a folder where the file should be", [](const std::string& p, const Bytes&) { fs::create_directory(p); }, 0},
+        {"larger than any settings file", [](const std::string& p, const Bytes& g) {
+             writeFile(p, g);
+             fs::resize_file(p, static_cast<uintmax_t>(UserSetting::kMaxFileSize) + 1);
+         }, 0},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(filePath());
+        fs::remove_all(filePath() + UserSetting::kDamagedSuffix);
+        c.damage(filePath(), good);
+        const bool wasFolder = fs::is_directory(filePath());
+        const Bytes damaged = wasFolder ? Bytes() : readFile(filePath());
+
+        std::vector<std::string> warnings;
+        pf::setLogSink([&warnings](pf::LogLevel level, const std::string& line) {
+            if (level == pf::LogLevel::Warn)
+                warnings.push_back(line);
+        });
+        UserSetting store(m_folder.path());
+        store.loadConfigFile(filePath());
+        EXPECT_TRUE(store.isFileDamaged());
+        EXPECT_EQ(c.kept, keptRecords(store));
+        ASSERT_EQ(1u, warnings.size());
+        EXPECT_NE(std::string::npos, warnings[0].find(filePath() + UserSetting::kDamagedSuffix)) << warnings[0];
+
+        store.setIntegerForKey("new", 7);
+        ASSERT_TRUE(store.flush());
+        pf::resetLogForTests();
+        EXPECT_FALSE(store.isFileDamaged());
+        ASSERT_EQ(2u, warnings.size());
+        EXPECT_NE(std::string::npos, warnings[1].find(filePath() + UserSetting::kDamagedSuffix)) << warnings[1];
+        if (wasFolder)
+            EXPECT_TRUE(fs::is_directory(filePath() + UserSetting::kDamagedSuffix));
+        else
+            EXPECT_TRUE(damaged == readFile(filePath() + UserSetting::kDamagedSuffix));
+
+        UserSetting reloaded(m_folder.path());
+        ASSERT_TRUE(reloaded.loadConfigFile(filePath()));
+        EXPECT_FALSE(reloaded.isFileDamaged());
+        EXPECT_EQ(c.kept, keptRecords(reloaded));
+        EXPECT_EQ(7, reloaded.getIntegerForKey("new", -1));
+    }
+}
+
+TEST_F(UserSettingTest, OnlyTheNewestDamagedFileIsKeptAndHealthyFilesStayInPlace)
+{
+    writeFile(filePath(), {'B', 'M', 1});
+    UserSetting first(m_folder.path());
+    first.loadConfigFile(filePath());
+    ASSERT_TRUE(first.flush());
+
+    writeFile(filePath(), {'B', 'M', 2});
+    UserSetting second(m_folder.path());
+    second.loadConfigFile(filePath());
+    ASSERT_TRUE(second.flush());
+    EXPECT_EQ((Bytes{'B', 'M', 2}), readFile(filePath() + UserSetting::kDamagedSuffix));
+
+    // A whole file and a missing one are not damaged: nothing is moved.
+    fs::remove(filePath() + UserSetting::kDamagedSuffix);
+    for (int round = 0; round < 2; ++round) {
+        UserSetting store(m_folder.path());
+        store.loadConfigFile(filePath());
+        EXPECT_FALSE(store.isFileDamaged());
+        ASSERT_TRUE(store.flush());
+        EXPECT_FALSE(fs::exists(filePath() + UserSetting::kDamagedSuffix));
+        fs::remove(filePath());
+    }
+}

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -13,6 +19,7 @@
 #include "net/NetMsgBase.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
+#include "platform/HttpClient.h"
 
 namespace {
 
@@ -243,15 +250,15 @@ TEST_F(NetTest, RetryWaitStopsGrowingAt32Seconds)
     EXPECT_EQ((std::vector<float>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 32, 32}), waits);
 }
 
-TEST_F(NetTest, OtherFailuresDropTheRequestAndPauseOneSecond)
+TEST_F(NetTest, ClientSideFailuresDropTheRequestAndPauseOneSecond)
 {
     struct Failure {
         const char* label;
         int status;
         const char* body;
     };
+    // Server errors keep a non-discardable request: the fault matrix covers them.
     const Failure failures[] = {
-        {"server error", 500, "{\"msgNo\":0}"},
         {"success with an empty body", 200, ""},
         {"bad request", 400, ""},
     };
@@ -401,4 +408,202 @@ TEST_F(NetTest, NeitherTheTokenNorTheUrlReachesTheLog)
     EXPECT_FALSE(logMentions(GlobalData::getUserUniqueId()));
     // What is logged instead: the path and the message number.
     EXPECT_TRUE(logMentions("/api/getmygift msgNo " + m_server.hits()[1].msgNo));
+}
+
+// ---------------------------------------------------------------------------
+// Server faults: every way a server can fail, for a request that may be lost
+// and one that must not be.
+
+namespace {
+
+// Answers every connection on 127.0.0.1 with bytes that are not HTTP, then closes.
+class GarbageServer {
+public:
+    GarbageServer()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof addr;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), size) != 0 || ::listen(m_fd, 8) != 0
+            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &size) != 0)
+            return;
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] {
+            for (;;) {
+                const int client = ::accept(m_fd, nullptr, nullptr);
+                if (client < 0)
+                    return;
+                ++m_accepted;
+                char request[4096];
+                (void)!::recv(client, request, sizeof request, 0);
+                const char garbage[] = "\x01\x02 definitely not a status line \xff\xfe\r\n\r\n{";
+                (void)!::send(client, garbage, sizeof garbage - 1, MSG_NOSIGNAL);
+                ::close(client);
+            }
+        });
+    }
+    ~GarbageServer()
+    {
+        if (m_fd >= 0)
+            ::shutdown(m_fd, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int port() const { return m_port; }
+    int accepted() const { return m_accepted; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<int> m_accepted{0};
+    std::thread m_thread;
+};
+
+enum class FaultRule {
+    NoResponse,   // retried after the growing wait, kept whatever its kind
+    ServerError,  // the same for a request that must not be lost; a discardable one is dropped
+    Unmatched,    // a reply that matches no request: sent again, never lost
+};
+
+struct ServerFault {
+    const char* label;
+    FaultRule rule;
+    NetTestServer::Responder respond;  // null: the garbage server answers
+    bool hang;
+};
+
+void streamBytes(httplib::Response& res, size_t total)
+{
+    res.set_chunked_content_provider("application/json", [total](size_t offset, httplib::DataSink& sink) {
+        const std::string chunk(64 * 1024, ' ');
+        if (offset >= total || !sink.write(chunk.data(), chunk.size()))
+            sink.done();
+        return true;
+    });
+}
+
+const ServerFault kServerFaults[] = {
+    {"hangs until the read time-out", FaultRule::NoResponse, nullptr, true},
+    {"answers 500", FaultRule::ServerError,
+     [](const ServerHit& hit, httplib::Response& res) {
+         NetTestServer::echo(hit, res);
+         res.status = 500;
+     },
+     false},
+    {"answers 503 without a body", FaultRule::ServerError, [](const ServerHit&, httplib::Response& res) { res.status = 503; },
+     false},
+    {"answers bytes that are not HTTP", FaultRule::NoResponse, nullptr, false},
+    {"answers a 300 MB body", FaultRule::NoResponse,
+     [](const ServerHit&, httplib::Response& res) { streamBytes(res, 300u * 1024 * 1024); }, false},
+    {"declares a 300 MB body", FaultRule::NoResponse,
+     [](const ServerHit&, httplib::Response& res) {
+         res.set_content_provider(300u * 1024 * 1024, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+             const std::string chunk(64 * 1024, ' ');
+             return sink.write(chunk.data(), chunk.size());
+         });
+     },
+     false},
+    {"closes the connection mid-reply", FaultRule::NoResponse,
+     [](const ServerHit& hit, httplib::Response& res) {
+         const std::string head = "{\"msgNo\":" + hit.msgNo + ",\"rt\":0,\"da";
+         res.set_content_provider(1000, "application/json", [head](size_t, size_t, httplib::DataSink& sink) {
+             sink.write(head.data(), head.size());
+             return false;
+         });
+     },
+     false},
+    {"answers invalid JSON", FaultRule::Unmatched,
+     [](const ServerHit& hit, httplib::Response& res) {
+         res.set_content("{\"msgNo\":" + hit.msgNo + ",\"rt\":0,", "application/json");
+     },
+     false},
+    {"answers JSON with wrong types", FaultRule::Unmatched,
+     [](const ServerHit& hit, httplib::Response& res) {
+         res.set_content("{\"msgNo\":\"" + hit.msgNo + "\",\"rt\":\"0\",\"data\":[1,2]}", "application/json");
+     },
+     false},
+};
+
+} // namespace
+
+TEST_F(NetTest, ServerFaultMatrix)
+{
+    const float dt = 0.25f;
+    GarbageServer garbage;
+    ASSERT_GT(garbage.port(), 0);
+    for (const ServerFault& fault : kServerFaults) {
+        for (const bool mustKeep : {false, true}) {
+            SCOPED_TRACE(std::string(fault.label) + (mustKeep ? ", must not be lost" : ", discardable"));
+            restartService();
+            pf::HttpClient::getInstance()->setTimeoutForRead(1);
+            if (fault.respond)
+                m_server.setResponder(fault.respond);
+            else if (!fault.hang)
+                game()->setUrlPrefix("http://127.0.0.1:" + std::to_string(garbage.port()) + "/game");
+            if (fault.hang)
+                m_server.hold();
+            const size_t hitsBefore = m_server.hitCount();
+            const int acceptedBefore = garbage.accepted();
+
+            NetMsgBase* msg = NetMsgBase::create(mustKeep ? "/api/saveprocess" : "/api/getmygift",
+                                                 mustKeep ? UserEvent::NULL_MSG : UserEvent::GET_MY_GIFT,
+                                                 mustKeep ? -1 : 5);
+            msg->setDiscardable(!mustKeep);
+            service()->postMsg(msg);
+
+            // The game thread never waits for the server: every tick returns at once.
+            double slowestTick = 0.0;
+            auto timedTick = [&] {
+                const auto start = std::chrono::steady_clock::now();
+                tick(dt);
+                slowestTick = std::max(slowestTick,
+                                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            };
+            auto sends = [&] {
+                return (m_server.hitCount() - hitsBefore) + size_t(garbage.accepted() - acceptedBefore);
+            };
+            switch (fault.rule) {
+            case FaultRule::NoResponse:
+            case FaultRule::ServerError:
+                if (fault.rule == FaultRule::ServerError && !mustKeep) {
+                    // Sent once, dropped, and the channel pauses for 1 s.
+                    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }, dt));
+                    EXPECT_EQ(1u, sends());
+                    EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay());
+                    EXPECT_GT(game()->getSendTimer(), 0.0f);
+                    break;
+                }
+                EXPECT_EQ((std::vector<float>{2, 5}), measureWaits(game(), 2, dt, timedTick));
+                ASSERT_TRUE(tickUntil([&] { return !game()->isBusy(); }, dt, 30.0));
+                EXPECT_EQ(1u, game()->getQueueSize());
+                EXPECT_EQ(3u, sends());
+                break;
+            case FaultRule::Unmatched: {
+                // At most one send per tick; a discardable request stops at its count.
+                int ticks = 0;
+                for (; ticks < 40; ++ticks) {
+                    timedTick();
+                    // Frames alone let the exchange end before the next tick may send.
+                    ASSERT_TRUE(framesUntil([&] { return !game()->isBusy(); }, 30.0));
+                }
+                EXPECT_LE(sends(), size_t(ticks + 1));
+                if (mustKeep) {
+                    EXPECT_EQ(1u, game()->getQueueSize());
+                    EXPECT_GE(sends(), 2u);
+                } else {
+                    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0; }, dt, 60.0));
+                    EXPECT_EQ(5u, sends());
+                }
+                break;
+            }
+            }
+            m_server.release();
+            EXPECT_LT(slowestTick, 0.5);
+            m_server.setResponder([](const ServerHit& hit, httplib::Response& res) { NetTestServer::echo(hit, res); });
+        }
+    }
 }

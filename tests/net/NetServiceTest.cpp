@@ -12,6 +12,8 @@
 #include "net/StatInfo.h"
 #include "net/TextEscape.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
+#include "platform/Json.h"
 
 namespace {
 
@@ -378,4 +380,107 @@ TEST_F(NetTest, TheNewestThousandStatisticsAreSaved)
     EXPECT_NE(std::string::npos, text.find("msgUid=\"50\""));
     EXPECT_NE(std::string::npos, text.find("msgUid=\"1049\""));
     EXPECT_NE(std::string::npos, text.find("msgUid=\"1050\""));
+}
+
+TEST_F(NetTest, SaveSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt)
+{
+    NetMsgBase* save = NetMsgBase::create("/api/saveprocess", UserEvent::NULL_MSG, -1);
+    save->setDiscardable(false);
+    service()->postMsg(save);
+    std::ofstream(queueFilePath(), std::ios::binary) << "old";
+
+    std::vector<std::string> synced;
+    std::vector<std::string> queueFileAtSync;
+    pf::FileSystem::getInstance()->setSyncObserver([&](const std::string& path) {
+        synced.push_back(path);
+        queueFileAtSync.push_back(readFile(queueFilePath()));
+    });
+    service()->saveMsgQueue();
+    pf::FileSystem::getInstance()->setSyncObserver(nullptr);
+
+    ASSERT_EQ((std::vector<std::string>{queueFilePath() + ".tmp", m_dir}), synced);
+    EXPECT_EQ("old", queueFileAtSync[0]);
+    EXPECT_NE(std::string::npos, queueFileAtSync[1].find("/api/saveprocess"));
+    EXPECT_FALSE(std::filesystem::exists(queueFilePath() + ".tmp"));
+}
+
+TEST_F(NetTest, ABodyNameInTheFileIsIgnored)
+{
+    std::ofstream(queueFilePath(), std::ios::binary)
+        << "<root><msg url=\"/api/v1/login\" msgUid=\"7\" logMsg=\"1\" netTime=\"1\">"
+           "<jsonobj name=\"outer\"><prop name=\"a\" value=\"1\"/><jsonobj name=\"inner\"/></jsonobj></msg></root>";
+    service()->loadMsgQueue();
+    NetMsgBase::s_strUserToken = "T";
+    ASSERT_TRUE(tickUntil([&] { return logChannel()->getQueueSize() == 0; }));
+    ASSERT_EQ(1u, m_server.hitCount());
+    const std::string body = m_server.hits()[0].body;
+    EXPECT_EQ("{\"a\":\"1\",\"inner\":{}}", body);
+    pf::Json* parsed = pf::Json::parse(body.c_str());
+    EXPECT_NE(nullptr, parsed);
+    pf::Json::dispose(parsed);
+}
+
+TEST_F(NetTest, RestoredNumbersAreNeverHandedOutAgain)
+{
+    struct Case {
+        const char* label;
+        int counter;  // before the load
+        int expected; // after it
+    };
+    // The file holds 20017 and numbers the counter cannot take.
+    const Case cases[] = {
+        {"counter reset to the first number", GlobalData::kFirstMsgId, 20018},
+        {"counter equal to a restored number", 20017, 20018},
+        {"counter already above", 30000, 30000},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(queueFilePath(), std::ios::binary)
+            << "<root><msg url=\"/a\" msgUid=\"20017\" logMsg=\"0\"/><msg url=\"/b\" msgUid=\"x9\" logMsg=\"0\"/>"
+               "<msg url=\"/c\" msgUid=\"99999999999\" logMsg=\"1\"/><msg url=\"/d\" msgUid=\"12\" logMsg=\"1\"/></root>";
+        GlobalData::getInstance()->setMsgIdCounter(c.counter);
+        service()->loadMsgQueue();
+        EXPECT_EQ(c.expected, GlobalData::getInstance()->getMsgIdCounter()) << c.label;
+        NetMsgBase* next = NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 1);
+        service()->postMsg(next);
+        EXPECT_EQ(std::to_string(c.expected), next->getMsgUid()) << c.label;
+        restartService();
+    }
+}
+
+TEST_F(NetTest, AQueueFileSavesTheSameTextOnEveryLoadAndSave)
+{
+    // Found by fuzzing: a name given twice in one element (or in two bodies of
+    // one request, which merged), once as a pending time stamp, lent its mark to
+    // the other value and changed it on the next save.
+    const std::string inputs[] = {readFixture("msg_repeated_name.bin"), readFixture("msg_two_bodies.bin"),
+                                  readFixture("msg_first_run.bin")};
+    for (const std::string& input : inputs) {
+        std::string saved[2];
+        std::string text = input;
+        for (std::string& out : saved) {
+            std::vector<NetMsgBase*> gameMsgs;
+            std::vector<NetMsgBase*> logMsgs;
+            NetService::parseMsgQueue(text, gameMsgs, logMsgs);
+            NetChannel gameChannel;
+            NetChannel logChannel;
+            gameChannel.loadMsgQueue(gameMsgs);
+            logChannel.loadMsgQueue(logMsgs);
+            out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r<root version=\"1.0.0\">";
+            gameChannel.saveMsgQueue(out);
+            logChannel.saveMsgQueue(out);
+            out += "\r</root>";
+            text = out;
+        }
+        EXPECT_EQ(saved[0], saved[1]);
+    }
+    // The first of the repeated names is the one kept.
+    std::vector<NetMsgBase*> gameMsgs;
+    std::vector<NetMsgBase*> logMsgs;
+    NetService::parseMsgQueue(inputs[0], gameMsgs, logMsgs);
+    ASSERT_EQ(1u, logMsgs.size());
+    EXPECT_EQ("{\"bt\":\"1\xe4\"}", logMsgs[0]->getJsonData());
+    for (NetMsgBase* msg : logMsgs)
+        delete msg;
+    for (NetMsgBase* msg : gameMsgs)
+        delete msg;
 }

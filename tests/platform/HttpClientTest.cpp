@@ -80,6 +80,23 @@ protected:
             m_gate.wait();
             res.set_content("late", "text/plain");
         });
+        // 8 MB in 64 KB chunks, without a declared length.
+        m_server.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                if (offset >= 8u * 1024 * 1024 || !sink.write(chunk.data(), chunk.size()))
+                    sink.done();
+                return true;
+            });
+        });
+        // A declared length of 300 MB; the bytes never need to be sent.
+        m_server.server().Get("/declared", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(300u * 1024 * 1024, "text/plain",
+                                     [](size_t, size_t, httplib::DataSink& sink) {
+                                         const std::string chunk(64 * 1024, 'y');
+                                         return sink.write(chunk.data(), chunk.size());
+                                     });
+        });
         m_port = m_server.start();
         ASSERT_GT(m_port, 0);
     }
@@ -276,6 +293,30 @@ TEST_F(HttpClientTest, AnExchangeThatTimesOutHasNoResponse)
     ASSERT_TRUE(stepUntil([&] { return out.called; }));
     EXPECT_FALSE(out.succeed);
     EXPECT_EQ(-1, out.code);
+}
+
+TEST_F(HttpClientTest, ABodyPastTheBoundAbortsTheTransfer)
+{
+    const size_t bound = 100 * 1000;
+    HttpClient::getInstance()->setMaxResponseSize(bound);
+    Outcome chunked;
+    Outcome declared;
+    Outcome small;
+    for (auto [path, out] : {std::make_pair("/big", &chunked), std::make_pair("/declared", &declared),
+                             std::make_pair("/hello", &small)}) {
+        HttpRequest* request = makeRequest(path, HttpRequest::Type::GET, recordInto(*out));
+        HttpClient::getInstance()->send(request);
+        request->release();
+    }
+    ASSERT_TRUE(stepUntil([&] { return chunked.called && declared.called && small.called; }));
+    for (const Outcome* out : {&chunked, &declared}) {
+        EXPECT_FALSE(out->succeed);
+        EXPECT_EQ(200, out->code);
+        EXPECT_LE(out->data.size(), bound);
+        EXPECT_TRUE(out->error);
+    }
+    EXPECT_TRUE(small.succeed);
+    EXPECT_EQ("hi there", small.data);
 }
 
 TEST_F(HttpClientTest, ReleaseWithRequestsInFlightCallsNothing)
