@@ -554,90 +554,79 @@ void Node::onEnter()
     }
     // A child's hook may take this node off the stage (and drop the last other
     // reference to it): the walk then stops, and nothing is resumed.
-    retain();
-    const std::vector<Node*> children = retainedChildren();
-    for (Node* child : children) {
-        if (!m_running) {
-            break;
-        }
-        if (child->m_parent == this && !child->m_running) {
+    RefGuard self(this);
+    walkChildren(true, [](Node* child) {
+        if (!child->m_running) {
             enterChild(child);
         }
-    }
-    releaseAll(children);
+    });
     if (m_running) {
         resume();
     }
-    release();
 }
 
 void Node::onEnterTransitionDidFinish()
 {
-    retain();
+    RefGuard self(this);
     m_transitionFinished = true;
-    const std::vector<Node*> children = retainedChildren();
-    for (Node* child : children) {
-        if (!m_running) {
-            break;
-        }
-        if (child->m_parent == this && child->m_running && !child->m_transitionFinished) {
+    walkChildren(true, [](Node* child) {
+        if (child->m_running && !child->m_transitionFinished) {
             finishEnterOf(child);
         }
-    }
-    releaseAll(children);
-    release();
+    });
 }
 
 void Node::onExitTransitionDidStart()
 {
-    retain();
+    RefGuard self(this);
     m_exitStarted = true;
-    const std::vector<Node*> children = retainedChildren();
-    for (Node* child : children) {
-        if (child->m_parent == this && child->m_running && !child->m_exitStarted) {
+    walkChildren(false, [](Node* child) {
+        if (child->m_running && !child->m_exitStarted) {
             startExitOf(child);
         }
-    }
-    releaseAll(children);
-    release();
+    });
 }
 
 void Node::onExit()
 {
-    retain();
+    RefGuard self(this);
     pause();
     m_running = false;
     m_exitStarted = true;
     m_exited = true;
     m_transitionFinished = false;
-    const std::vector<Node*> children = retainedChildren();
-    for (Node* child : children) {
-        // A child added during the exit-start walk gets its exit-start first.
-        if (child->m_parent == this && child->m_running && !child->m_exited) {
+    // A child added during the exit-start walk gets its exit-start first.
+    walkChildren(false, [](Node* child) {
+        if (child->m_running && !child->m_exited) {
             exitChild(child);
         }
-    }
-    releaseAll(children);
-    release();
+    });
 }
 
 void Node::cleanup()
 {
-    retain();
+    RefGuard self(this);
     m_cleanedUp = true;
     stopAllActions();
     unscheduleAllCallbacks();
     dispatcher()->removeListenersForNode(this);
+    // A child still on stage (a nested removal cut its exit walk short) leaves it first.
+    walkChildren(false, [](Node* child) { cleanupChild(child); });
+}
+
+template <typename Visit>
+void Node::walkChildren(bool whileRunning, Visit visit)
+{
     const std::vector<Node*> children = retainedChildren();
     for (Node* child : children) {
-        // A child still on stage (a nested removal cut its exit walk short)
-        // leaves it first.
+        if (whileRunning && !m_running) {
+            break;
+        }
         if (child->m_parent == this) {
-            cleanupChild(child);
+            visit(child);
         }
     }
     releaseAll(children);
-    release();
 }
 
 // --- schedules --------------------------------------------------------------

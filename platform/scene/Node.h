@@ -219,6 +219,10 @@ private:
     static void startExitOf(Node* child);
     static void exitChild(Node* child);
     static void cleanupChild(Node* child);
+    // Calls `visit` on each child still attached, over a retained snapshot (so
+    // hooks may edit the tree); with whileRunning, stops once this node is off stage.
+    template <typename Visit>
+    void walkChildren(bool whileRunning, Visit visit);
     void sortChild(Node* child);
     std::vector<Node*> retainedChildren() const;
     static void releaseAll(const std::vector<Node*>& nodes);
