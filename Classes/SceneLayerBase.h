@@ -9,8 +9,8 @@
 
 #include "foundation/CustomListenerList.h"
 #include "foundation/DelayBase.h"
-#include "platform/KeyCode.h"
-#include "platform/Layer.h"
+#include "platform/input/KeyCode.h"
+#include "platform/scene/Layer.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 // builds one and adds its layer; the layer leaves the stage with its scene.
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 class SceneWrapper : public pf::Scene
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/CustomListenerList.h"
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 #include <string>
 

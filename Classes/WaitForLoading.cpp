@@ -3,11 +3,11 @@
 #include "UserEvent.h"
 #include "ZorvaneGame.h"
 #include "foundation/SpinePool.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Log.h"
-#include "platform/TextureCache.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/base/Log.h"
+#include "platform/nodes/TextureCache.h"
 
 #include <new>
 

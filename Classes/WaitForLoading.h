@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/SpineItemPool.h"
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "SpriteBase.h"
 #include "foundation/DelayBase.h"
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/Sprite.h"
-#include "platform/Types.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/base/Types.h"
 
 class BgdLayerBase : public pf::Sprite
 {

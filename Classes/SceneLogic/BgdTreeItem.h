@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 class BgdTreeItem : public pf::Sprite
 {

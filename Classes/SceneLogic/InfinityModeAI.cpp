@@ -3,8 +3,8 @@
 #include "data/ColumnWord.h"
 #include "data/GlobalData.h"
 #include "data/NpcDefine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace
 {

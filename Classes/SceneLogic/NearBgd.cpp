@@ -4,7 +4,7 @@
 
 #include "SceneLogic/BgdTreeItem.h"
 #include "data/GlobalData.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 unsigned NearBgd::tagTREE_NAME_RATE::sTotalRate = 0;
 

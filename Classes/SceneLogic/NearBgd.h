@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 class BgdTreeItem;
 

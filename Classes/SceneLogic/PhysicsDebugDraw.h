@@ -4,7 +4,7 @@
 
 #include <box2d/b2_draw.h>
 
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 class PhysicsDebugDraw : public b2Draw
 {

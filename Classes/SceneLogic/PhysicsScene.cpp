@@ -6,7 +6,7 @@
 #include "SceneLogic/PhysicsDebugDraw.h"
 #include "SceneLogic/SceneObjectBase.h"
 #include "data/GlobalData.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 std::map<const b2World*, PhysicsScene*> PhysicsScene::s_mapWorlds;
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "data/StageConfigData.h"
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 class SceneAI
 {

@@ -8,7 +8,7 @@
 #include "SceneLogic/PhysicsScene.h"
 #include "SceneLogic/XBody.h"
 #include "SceneLogic/XWorld.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 SceneObjectBase::SceneObjectBase() = default;
 

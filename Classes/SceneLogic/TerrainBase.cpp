@@ -33,8 +33,8 @@
 #include "objects/Stone.h"
 #include "objects/Stump.h"
 #include "objects/Wing.h"
-#include "platform/DrawNode.h"
-#include "platform/Node.h"
+#include "platform/nodes/DrawNode.h"
+#include "platform/scene/Node.h"
 
 namespace
 {

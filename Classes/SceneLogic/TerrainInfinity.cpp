@@ -6,7 +6,7 @@
 #include "SceneLogic/VersusModeAI.h"
 #include "data/GlobalData.h"
 #include "objects/Boss.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 TerrainInfinity* TerrainInfinity::create()
 {

@@ -1,6 +1,6 @@
 #include "SceneLogic/XBody.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 XBody::XBody() = default;
 

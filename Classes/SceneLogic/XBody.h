@@ -3,7 +3,7 @@
 // The rect is in the node's space; the node is not owned.
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 namespace pf {
 class Node;

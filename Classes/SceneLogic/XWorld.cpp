@@ -6,10 +6,10 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "platform/DrawNode.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Node.h"
+#include "platform/nodes/DrawNode.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/Node.h"
 
 std::vector<XBody*> XWorld::s_vecBodies;
 pf::Vec2 XWorld::s_kGravity;

@@ -3,7 +3,7 @@
 // (tag 256) by comparing heights only. Owners unlist a body before deleting it.
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Value.h"
+#include "platform/base/Value.h"
 
 class CoinArrayData
 {

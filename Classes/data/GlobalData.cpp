@@ -16,11 +16,11 @@
 #include "data/tagSHOP_CONFIG_ITEM.h"
 #include "foundation/UserSetting.h"
 #include "foundation/Utils.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
 
 const char* const GlobalData::kInstallIdKey = "installUniqueId";
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/GlobalData.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 
 #include "data/ColumnWord.h"
 #include "foundation/XmlConfig.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 const int StageConfigData::aNpcTypes[18] = {8, 9, 10, 11, 12, 3, 6, 7, 5, 13, 16, 15, 17, 19, 20, 21, 2048, 2049};
 std::map<int, StageConfigData*> StageConfigData::s_mapLevel2Data;

@@ -1,7 +1,7 @@
 #include "hud/IconButton.h"
 
-#include "platform/BitmapLabel.h"
-#include "platform/Sprite.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/nodes/Sprite.h"
 
 #include <cstdio>
 #include <new>

@@ -4,7 +4,7 @@
 // larger than the image. It holds no game logic.
 #pragma once
 
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "hud/LabelEffectItem.h"
 
-#include "platform/BitmapLabel.h"
-#include "platform/Call.h"
-#include "platform/EaseSineOut.h"
-#include "platform/FadeOut.h"
-#include "platform/MoveBy.h"
-#include "platform/Sequence.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/actions/Call.h"
+#include "platform/actions/EaseSineOut.h"
+#include "platform/actions/FadeOut.h"
+#include "platform/actions/MoveBy.h"
+#include "platform/actions/Sequence.h"
 
 #include <cstdio>
 #include <new>

@@ -2,7 +2,7 @@
 // along its direction in 0.3 s, fades in 0.4 s and then reports itself done.
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 namespace pf {
 class BitmapLabel;

@@ -1,6 +1,6 @@
 #include "hud/MainPanel.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 pf::Node* MainPanel::s_pEffectLayer = nullptr;
 

@@ -1,12 +1,12 @@
 #include "hud/PropItemWrapper.h"
 
 #include "hud/LabelEffectItem.h"
-#include "platform/BitmapLabel.h"
-#include "platform/EaseSineIn.h"
-#include "platform/EaseSineOut.h"
-#include "platform/ScaleBy.h"
-#include "platform/ScaleTo.h"
-#include "platform/Sequence.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/actions/EaseSineIn.h"
+#include "platform/actions/EaseSineOut.h"
+#include "platform/actions/ScaleBy.h"
+#include "platform/actions/ScaleTo.h"
+#include "platform/actions/Sequence.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // can spawn a floating label with each signed change of the shown integer.
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 #include <string>
 #include <vector>

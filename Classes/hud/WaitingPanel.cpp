@@ -4,11 +4,11 @@
 #include "ZorvaneGame.h"
 #include "foundation/ParamEvent.h"
 #include "foundation/SpinePool.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/SkeletonNode.h"
-#include "platform/SystemLabel.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/skeleton/SkeletonNode.h"
+#include "platform/nodes/SystemLabel.h"
 
 #include <new>
 

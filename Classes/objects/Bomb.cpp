@@ -1,8 +1,8 @@
 #include "objects/Bomb.h"
 
 #include "data/GlobalData.h"
-#include "platform/ParticleMeteor.h"
-#include "platform/TextureCache.h"
+#include "platform/nodes/ParticleMeteor.h"
+#include "platform/nodes/TextureCache.h"
 
 #include <box2d/box2d.h>
 

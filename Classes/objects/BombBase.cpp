@@ -2,7 +2,7 @@
 
 #include "data/GlobalData.h"
 #include "objects/Bomb.h"
-#include "platform/ParticleSystem.h"
+#include "platform/nodes/ParticleSystem.h"
 
 #include <box2d/box2d.h>
 

@@ -1,10 +1,10 @@
 #include "objects/Boss.h"
 
 #include "data/GlobalData.h"
-#include "platform/EaseSineInOut.h"
-#include "platform/RepeatForever.h"
-#include "platform/ScaleBy.h"
-#include "platform/Sequence.h"
+#include "platform/actions/EaseSineInOut.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/ScaleBy.h"
+#include "platform/actions/Sequence.h"
 
 #include <box2d/box2d.h>
 

@@ -1,13 +1,13 @@
 #include "objects/BubbleEffectBase.h"
 
 #include "foundation/Utils.h"
-#include "platform/Call.h"
-#include "platform/Delay.h"
-#include "platform/EaseBackOut.h"
-#include "platform/FadeOut.h"
-#include "platform/MoveBy.h"
-#include "platform/ScaleTo.h"
-#include "platform/Sequence.h"
+#include "platform/actions/Call.h"
+#include "platform/actions/Delay.h"
+#include "platform/actions/EaseBackOut.h"
+#include "platform/actions/FadeOut.h"
+#include "platform/actions/MoveBy.h"
+#include "platform/actions/ScaleTo.h"
+#include "platform/actions/Sequence.h"
 
 BubbleEffectBase::BubbleEffectBase(ENUM_BUBBLE_EFFECT_TYPE kind, bool wolfSide) : m_kind(kind), m_bWolfSide(wolfSide)
 {

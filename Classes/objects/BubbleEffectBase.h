@@ -3,7 +3,7 @@
 // unit removes it once getState() is negative.
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 enum ENUM_BUBBLE_EFFECT_TYPE : int
 {

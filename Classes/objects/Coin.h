@@ -6,7 +6,7 @@
 // up; both then report GET_COIN_ANIMATION 1 and are finished.
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,8 +6,8 @@
 #include "data/CoinArrayData.h"
 #include "data/GlobalData.h"
 #include "objects/Coin.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 CoinArray* CoinArray::create(int attract)
 {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 class Coin;
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "objects/SceneEffectBase.h"
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 class CoinEffect : public SceneEffectBase
 {

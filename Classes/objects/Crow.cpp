@@ -4,14 +4,14 @@
 #include "data/GlobalData.h"
 #include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
-#include "platform/EaseSineInOut.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/MoveBy.h"
-#include "platform/Random.h"
-#include "platform/RepeatForever.h"
-#include "platform/Sequence.h"
-#include "platform/SkeletonNode.h"
+#include "platform/actions/EaseSineInOut.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/actions/MoveBy.h"
+#include "platform/base/Random.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/Sequence.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 #include <box2d/box2d.h>
 

@@ -1,11 +1,11 @@
 #include "objects/EffectBase.h"
 
 #include "data/NpcDefine.h"
-#include "platform/ParticleFire.h"
-#include "platform/ParticleGalaxy.h"
-#include "platform/ParticleMeteor.h"
-#include "platform/Sprite.h"
-#include "platform/TextureCache.h"
+#include "platform/nodes/ParticleFire.h"
+#include "platform/nodes/ParticleGalaxy.h"
+#include "platform/nodes/ParticleMeteor.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/nodes/TextureCache.h"
 
 #include <box2d/box2d.h>
 

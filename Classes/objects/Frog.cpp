@@ -3,9 +3,9 @@
 #include "SceneLogic/SceneAI.h"
 #include "data/GlobalData.h"
 #include "foundation/SpinePool.h"
-#include "platform/EventCustom.h"
-#include "platform/Random.h"
-#include "platform/SkeletonNode.h"
+#include "platform/input/EventCustom.h"
+#include "platform/base/Random.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 #include <box2d/box2d.h>
 

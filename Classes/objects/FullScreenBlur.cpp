@@ -1,7 +1,7 @@
 #include "objects/FullScreenBlur.h"
 
 #include "ZorvaneGame.h"
-#include "platform/RenderTexture.h"
+#include "platform/nodes/RenderTexture.h"
 
 namespace {
 const char* const kShaderFile = "Shaders/example_Blur.fsh";

@@ -3,7 +3,7 @@
 // into it every frame with drawNode. It owns one reference to its target.
 #pragma once
 
-#include "platform/BlurSprite.h"
+#include "platform/nodes/BlurSprite.h"
 
 namespace pf {
 class Node;

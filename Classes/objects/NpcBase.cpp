@@ -4,13 +4,13 @@
 
 #include "data/GlobalData.h"
 #include "hud/MainPanel.h"
-#include "platform/Call.h"
-#include "platform/EaseSineInOut.h"
-#include "platform/FadeTo.h"
-#include "platform/MoveBy.h"
-#include "platform/RepeatForever.h"
-#include "platform/ScaleTo.h"
-#include "platform/Sequence.h"
+#include "platform/actions/Call.h"
+#include "platform/actions/EaseSineInOut.h"
+#include "platform/actions/FadeTo.h"
+#include "platform/actions/MoveBy.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/ScaleTo.h"
+#include "platform/actions/Sequence.h"
 
 using Row = tagNPC_CATALOGUE_ITEM;
 

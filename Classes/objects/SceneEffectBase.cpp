@@ -1,11 +1,11 @@
 #include "objects/SceneEffectBase.h"
 
 #include "data/GlobalData.h"
-#include "platform/Call.h"
-#include "platform/Delay.h"
-#include "platform/EaseSineOut.h"
-#include "platform/MoveBy.h"
-#include "platform/Sequence.h"
+#include "platform/actions/Call.h"
+#include "platform/actions/Delay.h"
+#include "platform/actions/EaseSineOut.h"
+#include "platform/actions/MoveBy.h"
+#include "platform/actions/Sequence.h"
 
 namespace {
 constexpr float kRise = 150.0f;

@@ -3,7 +3,7 @@
 // frame and removes it (with cleanup) once getState() is negative.
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 #include <string>
 

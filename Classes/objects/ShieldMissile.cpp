@@ -3,8 +3,8 @@
 #include "UserEvent.h"
 #include "foundation/ParamEvent.h"
 #include "objects/EffectItem.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 #include <algorithm>
 #include <cmath>

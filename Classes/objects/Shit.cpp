@@ -2,8 +2,8 @@
 
 #include "UserEvent.h"
 #include "data/GlobalData.h"
-#include "platform/EventCustom.h"
-#include "platform/FadeTo.h"
+#include "platform/input/EventCustom.h"
+#include "platform/actions/FadeTo.h"
 
 #include <box2d/box2d.h>
 

@@ -2,7 +2,7 @@
 
 #include "SceneLogic/SceneAI.h"
 #include "data/GlobalData.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 #include <box2d/box2d.h>
 

@@ -2,13 +2,13 @@
 
 #include "data/GlobalData.h"
 #include "hud/MainPanel.h"
-#include "platform/Call.h"
-#include "platform/Delay.h"
-#include "platform/EaseBackOut.h"
-#include "platform/EaseSineInOut.h"
-#include "platform/MoveTo.h"
-#include "platform/ScaleTo.h"
-#include "platform/Sequence.h"
+#include "platform/actions/Call.h"
+#include "platform/actions/Delay.h"
+#include "platform/actions/EaseBackOut.h"
+#include "platform/actions/EaseSineInOut.h"
+#include "platform/actions/MoveTo.h"
+#include "platform/actions/ScaleTo.h"
+#include "platform/actions/Sequence.h"
 
 TitleEffect::TitleEffect(const std::string& imageName)
     : SceneEffectBase(imageName)

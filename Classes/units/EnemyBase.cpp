@@ -7,9 +7,9 @@
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
 #include "foundation/Utils.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/SkeletonNode.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "units/UnitAssets.h"
 
 #include <box2d/box2d.h>

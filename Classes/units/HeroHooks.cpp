@@ -1,6 +1,6 @@
 #include "units/HeroHooks.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 std::function<void(bool)> HeroHooks::s_showSuperModeMask;
 std::function<void()> HeroHooks::s_playCoinSound;

@@ -7,7 +7,7 @@
 
 #include "units/UnitBase.h"
 
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 #include <string>
 #include <vector>

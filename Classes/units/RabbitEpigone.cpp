@@ -5,8 +5,8 @@
 #include "foundation/ParamEvent.h"
 #include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
-#include "platform/SkeletonNode.h"
-#include "platform/TrackItem.h"
+#include "platform/skeleton/SkeletonNode.h"
+#include "platform/skeleton/TrackItem.h"
 #include "units/UnitAssets.h"
 
 #include <box2d/box2d.h>

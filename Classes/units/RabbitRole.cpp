@@ -6,9 +6,9 @@
 #include "data/VersusData.h"
 #include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
-#include "platform/Log.h"
-#include "platform/SkeletonNode.h"
-#include "platform/TrackItem.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/SkeletonNode.h"
+#include "platform/skeleton/TrackItem.h"
 #include "units/UnitAssets.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 #include "units/RivalTitleBadge.h"
 
 #include "data/RecordItem.h"
-#include "platform/BitmapLabel.h"
-#include "platform/EaseSineIn.h"
-#include "platform/EaseSineOut.h"
-#include "platform/RepeatForever.h"
-#include "platform/ScaleBy.h"
-#include "platform/Sequence.h"
-#include "platform/Sprite.h"
-#include "platform/SystemLabel.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/actions/EaseSineIn.h"
+#include "platform/actions/EaseSineOut.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/ScaleBy.h"
+#include "platform/actions/Sequence.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/nodes/SystemLabel.h"
 #include "units/UnitAssets.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "SceneLogic/NearBgd.h"
 #include "WorldTestFixture.h"
 #include "data/GlobalData.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 class BackgroundTest : public WorldTest
 {

@@ -16,7 +16,7 @@
 #include "SceneLogic/XBody.h"
 #include "WorldTestFixture.h"
 #include "data/GlobalData.h"
-#include "platform/ReleasePool.h"
+#include "platform/base/ReleasePool.h"
 
 namespace
 {

@@ -23,14 +23,14 @@
 #include "data/ColumnWord.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "platform/DrawNode.h"
-#include "platform/EventDispatcher.h"
+#include "platform/nodes/DrawNode.h"
+#include "platform/scene/EventDispatcher.h"
 #include "units/tagPARABOLA_NODE.h"
 #include "objects/Crow.h"
 #include "objects/NpcBase.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Scene.h"
 
 namespace
 {

@@ -18,8 +18,8 @@
 #include "objects/CoinArray.h"
 #include "objects/NpcBase.h"
 #include "foundation/AtlasImage.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace
 {

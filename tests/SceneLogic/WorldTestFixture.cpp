@@ -2,12 +2,12 @@
 
 #include "SceneLogic/XWorld.h"
 #include "data/GlobalData.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestSupport.h"
 
 void WorldTest::SetUp()

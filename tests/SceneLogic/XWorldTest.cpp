@@ -8,7 +8,7 @@
 #include "UserEvent.h"
 #include "WorldTestFixture.h"
 #include "data/GlobalData.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace
 {

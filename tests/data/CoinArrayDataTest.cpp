@@ -7,7 +7,7 @@
 #include "data/CoinArrayData.h"
 #include "data/GlobalData.h"
 #include "data/tagSHOP_CONFIG_ITEM.h"
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 
 namespace
 {

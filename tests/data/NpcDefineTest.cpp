@@ -7,7 +7,7 @@
 #include "data/BlockDefine.h"
 #include "data/GlobalData.h"
 #include "data/NpcDefine.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace
 {

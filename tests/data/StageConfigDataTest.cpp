@@ -8,7 +8,7 @@
 #include "data/ColumnWord.h"
 #include "data/GlobalData.h"
 #include "data/StageConfigData.h"
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 
 namespace
 {

@@ -16,8 +16,8 @@
 
 #include "ZorvaneGame.h"
 #include "foundation/BmpFile.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
 #include "support/GameTestSupport.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/PlistReader.h"
+#include "platform/io/PlistReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,12 +10,12 @@
 #include "net/NetChannel.h"
 #include "net/NetMsgBase.h"
 #include "net/NetMsgResult.h"
-#include "platform/Engine.h"
-#include "platform/EventCustom.h"
-#include "platform/EventDispatcher.h"
-#include "platform/HttpResponse.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/EventCustom.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/HttpResponse.h"
+#include "platform/io/Json.h"
+#include "platform/base/Log.h"
 
 namespace {
 

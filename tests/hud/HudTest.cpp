@@ -1,10 +1,10 @@
 #include "hud/HudTest.h"
 
 #include "data/GlobalData.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestSupport.h"
 
 void HudTest::SetUp()

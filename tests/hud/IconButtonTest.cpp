@@ -2,9 +2,9 @@
 #include "hud/HudTest.h"
 
 #include "hud/IconButton.h"
-#include "platform/BitmapLabel.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/scene/Scene.h"
+#include "platform/nodes/Sprite.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "data/GlobalData.h"
 #include "hud/PausePanel.h"
 #include "hud/QuitPanel.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/Scene.h"
+#include "platform/nodes/Sprite.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 
 #include "hud/LabelEffectItem.h"
 #include "hud/PropItemWrapper.h"
-#include "platform/BitmapLabel.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/scene/Scene.h"
+#include "platform/nodes/Sprite.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "foundation/ParamEvent.h"
 #include "foundation/SpinePool.h"
 #include "hud/WaitingPanel.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Scene.h"
-#include "platform/SkeletonNode.h"
-#include "platform/SystemLabel.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/Scene.h"
+#include "platform/skeleton/SkeletonNode.h"
+#include "platform/nodes/SystemLabel.h"
 
 #include <string>
 #include <vector>

@@ -4,9 +4,10 @@
 #include "JavaBridge.h"
 #include "ZorvaneGame.h"
 #include "jni/JvmEnvironment.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/HttpClient.h"
+#include "platform/scene/Engine.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ protected:
 
         GameTestSupport::useDesignView();
         ASSERT_NE(ZorvaneGame::getInstance(), nullptr);
+        // The game object's start made the HTTP client on this thread; the
+        // test's game thread makes its own when its ticks first send.
+        pf::HttpClient::destroyInstance();
     }
 
     void TearDown() override
@@ -115,6 +119,8 @@ TEST_F(HostCallTest, NativesFromAJavaThreadReachTheTickingGameThreadInOrder)
             }
             std::this_thread::yield();
         }
+        // The HTTP client the frames made belongs to this thread: it goes here.
+        pf::HttpClient::destroyInstance();
     });
     ASSERT_TRUE(JavaBridge::callVoid("startBurst", "(II)V", {kCancels, 1}));
     const bool joined = JavaBridge::callVoid("joinBurst", "()V");
@@ -166,6 +172,7 @@ TEST_F(HostCallTest, AConfirmedExitRunsTheWholeShutdownThroughTheHost)
             std::this_thread::yield();
         }
         ended.store(engine->isEnded());
+        pf::HttpClient::destroyInstance(); // gone with the end already, unless it timed out
     });
     gameThread.join();
     EXPECT_TRUE(ended.load());

@@ -17,9 +17,9 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "net/NetMsgBase.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/HttpClient.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/HttpClient.h"
 
 namespace {
 

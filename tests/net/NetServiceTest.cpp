@@ -11,9 +11,9 @@
 #include "net/NetMsgBase.h"
 #include "net/StatInfo.h"
 #include "net/TextEscape.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
+#include "platform/scene/Engine.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Json.h"
 
 namespace {
 

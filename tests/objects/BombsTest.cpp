@@ -5,7 +5,7 @@
 #include "objects/BombBanana.h"
 #include "objects/BombLeaf.h"
 #include "objects/BombStone.h"
-#include "platform/ParticleSystem.h"
+#include "platform/nodes/ParticleSystem.h"
 
 #include <box2d/box2d.h>
 

@@ -10,8 +10,8 @@
 #include "foundation/AtlasImage.h"
 #include "objects/Coin.h"
 #include "objects/CoinArray.h"
-#include "platform/FileSystem.h"
-#include "platform/Scene.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Scene.h"
 
 namespace
 {

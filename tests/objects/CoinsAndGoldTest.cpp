@@ -6,10 +6,10 @@
 #include "objects/Coin.h"
 #include "objects/Gold.h"
 #include "objects/TestPlayer.h"
-#include "platform/AudioEngine.h"
-#include "platform/MoveBy.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/actions/MoveBy.h"
+#include "platform/scene/Scene.h"
+#include "platform/nodes/Sprite.h"
 
 #include <algorithm>
 #include <string>

@@ -11,10 +11,10 @@
 #include "objects/MapPlanner.h"
 #include "objects/Shit.h"
 #include "objects/Snail.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Random.h"
-#include "platform/SkeletonNode.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/base/Random.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 #include <box2d/box2d.h>
 

@@ -6,10 +6,10 @@
 #include "objects/FullScreenBlur.h"
 #include "objects/SceneEffect.h"
 #include "objects/TitleEffect.h"
-#include "platform/Engine.h"
-#include "platform/RenderTexture.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Engine.h"
+#include "platform/nodes/RenderTexture.h"
+#include "platform/scene/Scene.h"
+#include "platform/nodes/Sprite.h"
 
 namespace {
 

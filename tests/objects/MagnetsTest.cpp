@@ -6,7 +6,7 @@
 #include "objects/Gold.h"
 #include "objects/Leaf.h"
 #include "objects/TestPlayer.h"
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 #include <cmath>
 #include <string>

@@ -15,9 +15,9 @@
 #include "objects/Rock.h"
 #include "objects/Stump.h"
 #include "SceneLogic/BlockItem.h"
-#include "platform/Engine.h"
-#include "platform/Layer.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
 
 class NpcBaseTest : public WorldTest
 {

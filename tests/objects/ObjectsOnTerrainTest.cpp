@@ -11,9 +11,9 @@
 #include "data/GlobalData.h"
 #include "data/StageConfigData.h"
 #include "objects/NpcBase.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Scene.h"
 
 #include <box2d/box2d.h>
 

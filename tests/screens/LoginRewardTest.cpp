@@ -3,8 +3,8 @@
 
 #include "data/DataClock.h"
 #include "data/GlobalData.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
 #include "screens/LoginReward.h"
 #include "support/GameTestSupport.h"
 

@@ -8,12 +8,12 @@
 #include "ZorvaneGame.h"
 #include "data/GlobalData.h"
 #include "foundation/SpinePool.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/TextureCache.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/Scene.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/nodes/TextureCache.h"
 
 #include <algorithm>
 #include <set>

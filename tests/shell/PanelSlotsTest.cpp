@@ -14,8 +14,8 @@
 #include "hud/WaitingPanel.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "support/LoopbackServer.h"
 
 #include <httplib.h>

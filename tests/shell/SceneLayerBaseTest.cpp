@@ -11,12 +11,12 @@
 #include "data/GlobalData.h"
 #include "foundation/UserSetting.h"
 #include "hud/QuitPanel.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
-#include "platform/KeyCode.h"
-#include "platform/Sprite.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/FileSystem.h"
+#include "platform/input/KeyCode.h"
+#include "platform/nodes/Sprite.h"
 
 #include <algorithm>
 #include <new>
@@ -140,8 +140,8 @@ TEST_F(SceneLayerBaseTest, HooksAndListenersFollowTheSceneSwitches)
          {"A:onExitTransitionDidStart", "A:onExit", "B:onEnter", "B:onEnterTransitionDidFinish", "B:probe"}},
         {"pop B",
          [&] { engine->popScene(); },
-         // The engine's cleanup, then the wrapper's own as it is destroyed.
-         {"B:onExitTransitionDidStart", "B:onExit", "B:cleanup", "B:cleanup", "A:onEnter",
+         // One cleanup: the wrapper's own, as it is destroyed, finds it done.
+         {"B:onExitTransitionDidStart", "B:onExit", "B:cleanup", "A:onEnter",
           "A:onEnterTransitionDidFinish", "A:probe"}},
         {"add a panel to the running A",
          [&] {
@@ -169,7 +169,7 @@ TEST_F(SceneLayerBaseTest, HooksAndListenersFollowTheSceneSwitches)
              c = RecordingLayer::create("C", &log);
              engine->replaceScene(wrap(c));
          },
-         {"A:onExitTransitionDidStart", "A:onExit", "A:cleanup", "A:cleanup", "C:onEnter",
+         {"A:onExitTransitionDidStart", "A:onExit", "A:cleanup", "C:onEnter",
           "C:onEnterTransitionDidFinish", "C:probe"}},
     };
     for (const Row& row : rows) {

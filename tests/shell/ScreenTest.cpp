@@ -4,10 +4,10 @@
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Json.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/Json.h"
 #include "support/GameTestSupport.h"
 
 void ScreenTest::SetUp()

@@ -2,9 +2,9 @@
 
 #include "JavaBridge.h"
 #include "net/NetService.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
 #include "support/GameTestSupport.h"
 
 void ShellTest::SetUp()

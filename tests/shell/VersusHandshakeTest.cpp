@@ -10,9 +10,9 @@
 #include "foundation/UserSetting.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Scene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/Scene.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "objects/BubbleEffectBase.h"
 
 #include "UnitsFixture.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <vector>
 

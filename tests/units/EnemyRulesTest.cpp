@@ -3,7 +3,7 @@
 #include "units/EnemyBase.h"
 
 #include "data/LevelConfig.h"
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 #include "support/GameTestSupport.h"
 #include "units/BuffItem.h"
 

@@ -8,8 +8,8 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "units/BuffItem.h"
 #include "units/WolfRole.h"
 

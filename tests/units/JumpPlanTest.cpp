@@ -3,7 +3,7 @@
 #include "UnitTestWorld.h"
 #include "UnitsFixture.h"
 #include "data/GlobalData.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "units/RabbitPlayer.h"
 
 #include <box2d/b2_body.h>

@@ -4,9 +4,9 @@
 
 #include "UserEvent.h"
 #include "data/GlobalData.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/FileSystem.h"
 #include "support/GameTestSupport.h"
 #include "units/BuffItem.h"
 #include "units/RabbitRival.h"

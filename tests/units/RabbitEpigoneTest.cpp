@@ -4,9 +4,9 @@
 
 #include "UserEvent.h"
 #include "data/GlobalData.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/SkeletonNode.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "units/BuffItem.h"
 #include "units/RabbitEpigone.h"
 

@@ -5,7 +5,7 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
-#include "platform/SkeletonNode.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "units/BuffItem.h"
 #include "units/RabbitRole.h"
 #include "units/WolfPlayer.h"

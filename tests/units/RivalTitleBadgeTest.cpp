@@ -1,9 +1,9 @@
 #include "units/RivalTitleBadge.h"
 
 #include "data/RecordItem.h"
-#include "platform/BitmapLabel.h"
-#include "platform/Sprite.h"
-#include "platform/SystemLabel.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/nodes/SystemLabel.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "units/UnitAssets.h"
 
 #include "UnitsFixture.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Scene.h"
-#include "platform/SkeletonData.h"
+#include "platform/nodes/ParticleSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/skeleton/SkeletonData.h"
 
 #include <fstream>
 #include <set>

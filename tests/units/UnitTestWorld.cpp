@@ -2,8 +2,8 @@
 
 #include "UserEvent.h"
 #include "data/GlobalData.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "units/UnitBase.h"
 
 #include <box2d/b2_body.h>

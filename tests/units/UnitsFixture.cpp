@@ -1,13 +1,13 @@
 #include "UnitsFixture.h"
 
 #include "data/GlobalData.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/EventCustom.h"
-#include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/Engine.h"
+#include "platform/input/EventCustom.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestSupport.h"
 
 void UnitsFixture::SetUp()
