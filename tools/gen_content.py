@@ -5,11 +5,11 @@ The files in Resources/ are what the game reads; this script is how they were ma
 Run it from anywhere: python3 tools/gen_content.py
 
 What a stage file has to offer for every tier to be reachable (the course files are
-authored separately): stage n must place at least stage_coins_needed(n) coins, the
-stages that ask for jewels must place at least twice that many gems, and the stages
-that ask for perfects at least that many full coin rows. Kills come from the runs
-themselves (items on the rabbit side, catches on the wolf side); no tier asks for
-mushrooms.
+written by tools/gen_course.py): stage n must place at least stage_coins_needed(n)
+coins and at least twice as many whole ordinary coin arrays as its tiers ask
+perfects. No tier asks for jewels: gems count as coins, so no run earns one. Kills
+come from the runs themselves (thrown gourds on the rabbit side, catches on the wolf
+side); no tier asks for mushrooms.
 """
 
 import math
@@ -113,14 +113,12 @@ def stage_coins_needed(n):
 
 
 def jewels_for(n):
-    return 0 if n < 15 or n % 3 != 0 else min(5, 1 + (n - 15) // 6)
+    # Gems count as coins: no run can earn a jewel, so no tier asks for one.
+    return 0
 
 
 def perfects_for(n):
-    # The condition panel lays a tier's figures out on one line of the 1280 px
-    # screen and perfects take a double column: a tier that asks for jewels asks
-    # for no perfects, so that its line never runs past the screen's edge.
-    if n < 8 or jewels_for(n) > 0:
+    if n < 8:
         return 0
     return min(4, 1 + (n - 8) // 10)
 

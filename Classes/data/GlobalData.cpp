@@ -7,15 +7,19 @@
 
 #include "JavaBridge.h"
 #include "UserEvent.h"
+#include "data/CoinArrayData.h"
 #include "data/CounterMath.h"
 #include "data/DataClock.h"
 #include "data/LevelConfig.h"
 #include "data/ModeData.h"
+#include "data/StageConfigData.h"
+#include "data/tagSHOP_CONFIG_ITEM.h"
 #include "foundation/UserSetting.h"
 #include "foundation/Utils.h"
 #include "platform/AudioEngine.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 
 const char* const GlobalData::kInstallIdKey = "installUniqueId";
@@ -148,6 +152,8 @@ GlobalData::~GlobalData()
 {
     // All four slots hold the one inventory.
     delete m_pCurrentInventory;
+    for (auto& entry : m_shopItems)
+        delete entry.second;
 }
 
 void GlobalData::resetForTests()
@@ -158,8 +164,16 @@ void GlobalData::resetForTests()
 #define GLOBAL_DATA_RESET(type, name, start) name = start;
     GLOBAL_DATA_STATICS(GLOBAL_DATA_RESET)
 #undef GLOBAL_DATA_RESET
+    deleteCoinPatterns();
+}
+
+void GlobalData::deleteCoinPatterns()
+{
     for (CoinArrayData*& slot : allArrayConfigData)
+    {
+        delete slot;
         slot = nullptr;
+    }
 }
 
 void GlobalData::computeScreenMetrics()
@@ -284,9 +298,26 @@ tagSHOP_CONFIG_ITEM* GlobalData::getShopConfigItemByName(const std::string& name
 
 void GlobalData::loadShopConfig()
 {
-    // The shop row reader ("Configs/store.plist") is not part of this library
-    // yet: until it joins here there are no rows and every lookup gives null.
+    for (auto& entry : m_shopItems)
+        delete entry.second;
     m_shopItems.clear();
+    const pf::ValueMap shop = pf::FileSystem::getInstance()->getValueMapFromFile("Configs/store.plist");
+    auto number = [&shop](const std::string& key) {
+        auto found = shop.find(key);
+        return found == shop.end() ? 0 : found->second.asInt();
+    };
+    const int count = number("numOfItems");
+    for (int n = 1; n <= count; ++n)
+    {
+        const std::string prefix = "item_" + std::to_string(n) + "_";
+        auto name = shop.find(prefix + "name");
+        const std::string itemName = name == shop.end() ? std::string() : name->second.asString();
+        tagSHOP_CONFIG_ITEM* row =
+            new tagSHOP_CONFIG_ITEM(itemName, number(prefix + "price"), n - 1, number(prefix + "costType"));
+        tagSHOP_CONFIG_ITEM*& slot = m_shopItems[itemName];
+        delete slot;
+        slot = row;
+    }
 }
 
 void GlobalData::loadConfig()
@@ -297,8 +328,24 @@ void GlobalData::loadConfig()
 
 void GlobalData::loadCoinPatternTable()
 {
-    for (CoinArrayData*& slot : allArrayConfigData)
-        slot = nullptr;
+    static const int kFiles[kNumOfArrayConfigSlots] = {
+        1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,  // first row
+        1201, 1202, 1203, 1204, 1205, 1206, 1207, 1214,
+        1209, 1210, 1211, 1212, 1214,
+        1301, 1302, 1303, 1304, 1305, 1306,
+        1501, 1502, 1503, 1504, 1505, 1506, 1507,  // gems
+    };
+    deleteCoinPatterns();
+    int next = 0;
+    for (int file : kFiles)
+    {
+        const pf::ValueMap plist =
+            pf::FileSystem::getInstance()->getValueMapFromFile("Configs/stage" + std::to_string(file) + ".plist");
+        auto data = plist.find("data");
+        if (data == plist.end() || data->second.getType() != pf::Value::Type::MAP)
+            continue;
+        allArrayConfigData[next++] = CoinArrayData::parseData(data->second.asValueMap());
+    }
 }
 
 void GlobalData::makeItemDict(std::map<std::string, int>& dict)
@@ -810,6 +857,17 @@ void GlobalData::calcJumpSpeeds(float stageNormalSpeed, float gravity, float jum
     };
     sJumpSpeed1 = takeOff(jumpHeight1);
     sJumpSpeed2 = takeOff(jumpHeight2);
+}
+
+void GlobalData::calcJumpSpeeds(const StageConfigData& stage)
+{
+    float speed = stage.normalSpeed;
+    if (!(speed > 0.0f))
+    {
+        pf::logWarn("stage normal speed %g is not a speed: keeping %g", double(speed), double(normalSpeed));
+        speed = normalSpeed;
+    }
+    calcJumpSpeeds(speed, stage.gravity, stage.jumpHeight1, stage.jumpHeight2);
 }
 
 void GlobalData::setDistance(float distance)

@@ -10,6 +10,7 @@
 
 class ModeData;
 class CoinArrayData;
+class StageConfigData;
 struct tagSHOP_CONFIG_ITEM;
 namespace pf {
 class Node;
@@ -268,6 +269,9 @@ public:
     // -|gravity|, the five derived speeds the normal speed, and each jump speed
     // sqrt(2 |h| g).
     static void calcJumpSpeeds(float stageNormalSpeed, float gravity, float jumpHeight1, float jumpHeight2);
+    // The same with a stage's settings; a normal speed of 0 or less keeps the
+    // current one (logged).
+    static void calcJumpSpeeds(const StageConfigData& stage);
     float getDistance() const { return m_fDistance; }
     void setDistance(float distance);  // a negative (or not a number) distance stores 0
     float getRightBorder() const;
@@ -443,9 +447,10 @@ private:
     GlobalData& operator=(const GlobalData&) = delete;
 
     void computeScreenMetrics();
-    // The coin pattern files are not read by this library yet: every slot of the
-    // table stays null until the pattern reader joins loadConfig.
+    // Reads the 35 pattern files into the table in slot order; a file that is
+    // missing or lacks a "data" dictionary fills no slot (later ones move up).
     void loadCoinPatternTable();
+    static void deleteCoinPatterns();
     void applySideRules(int today);
     std::string sideKey(const std::string& key) const;
     static std::string installUniqueId();

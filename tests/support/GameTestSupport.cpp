@@ -7,11 +7,14 @@
 #include <system_error>
 
 #include "SceneLayerBase.h"
+#include "SceneLogic/XWorld.h"
 #include "ZorvaneGame.h"
 #include "data/ConditionSet.h"
 #include "data/DataClock.h"
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
+#include "data/NpcDefine.h"
+#include "data/StageConfigData.h"
 #include "data/VersusData.h"
 #include "foundation/AtlasImage.h"
 #include "foundation/DebugOutput.h"
@@ -20,6 +23,7 @@
 #include "foundation/TextConfig.h"
 #include "foundation/UserSetting.h"
 #include "hud/QuitPanel.h"
+#include "hud/MainPanel.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
 #include "platform/AudioEngine.h"
@@ -45,6 +49,10 @@ void GameTestSupport::resetAll()
     GlobalData::resetForTests();
     VersusData::resetForTests();
     LevelConfig::resetForTests();
+    StageConfigData::resetForTests();
+    NpcDefine::resetForTests();
+    XWorld::removeAllBodies();
+    MainPanel::setEffectLayer(nullptr);
     ConditionSet::resetForTests();
     TextConfig::resetForTests();
     GameServerConfig::resetForTests();

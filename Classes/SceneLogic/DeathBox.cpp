@@ -1,0 +1,32 @@
+#include "SceneLogic/DeathBox.h"
+
+#include <box2d/b2_body.h>
+
+#include <new>
+
+#include "data/GlobalData.h"
+
+DeathBox* DeathBox::create()
+{
+    DeathBox* box = new (std::nothrow) DeathBox();
+    if (box && box->init())
+    {
+        box->autorelease();
+        return box;
+    }
+    delete box;
+    return nullptr;
+}
+
+void DeathBox::initPhysicsBody(b2World* world)
+{
+    SceneObjectBase::initPhysicsBody(world);
+    setBodyOffset(pf::Vec2(GlobalData::sHalfScreen, -320.0f));
+    setBodyTag(BODY_CAT_DEATH);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    const float width = 4.0f * GlobalData::sScreenWidth;
+    createBody(def, [width](b2Body* body) {
+        addBoxFixture(body, pf::Size(width, 128.0f), pf::Vec2(), 0.0f, GROUND_FILTER);
+    });
+}
