@@ -13,7 +13,11 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Spines")
 
 # Seconds; frame counts at 30 fps. Both heroes carry every animation a unit may be
-# asked for, whichever side ends up playing it.
+# asked for, whichever side ends up playing it. A one-shot ends within its buff:
+# turnhead and catch 0.56 s, throw 0.171 s (the boss run's throw; 0.57 s elsewhere),
+# scare 0.3 s, tumble 0.6 s (a bitten hero tumbles at 0.3 s and is a ghost by 0.9 s),
+# so no buff ends while its animation still runs. The unit code keeps the same
+# limits in Classes/units/UnitAssets.h and a content test checks these files.
 HERO_ANIMATIONS = [
     ("run", 16 / 30),
     ("rush", 12 / 30),
@@ -30,7 +34,7 @@ HERO_ANIMATIONS = [
     ("caster", 18 / 30),
     ("fly", 18 / 30),
     ("turnhead", 16 / 30),
-    ("throw", 15 / 30, [("release", 9 / 30)]),
+    ("throw", 5 / 30, [("release", 3 / 30)]),
     ("catch", 16 / 30),
     ("start", 36 / 30),
 ]
@@ -39,6 +43,7 @@ SKELETONS = [
     # name (path without extension), page size, animations, skins
     ("skarrow/sk", (1024, 512), HERO_ANIMATIONS, ["default", "sk1", "sk2", "sk3"]),
     ("pelvor/pv", (1024, 512), HERO_ANIMATIONS, ["default", "pv1", "pv2", "pv3"]),
+    # shieldCrash ends within the 0.5 s after which the crashed shield is removed.
     ("shield/skeleton", (256, 256), [("shieldNormal", 15 / 30), ("shieldCrash", 15 / 30)], ["default"]),
     ("wuya/wuya", (256, 128), [("fly", 12 / 30)], ["default"]),
     ("qingwa/skeleton", (256, 256), [("idle", 30 / 30), ("jump", 12 / 30), ("fall", 12 / 30)], ["default"]),
