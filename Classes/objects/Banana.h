@@ -1,4 +1,4 @@
-// The peach pickup (the hero's banana item).
+// The peach pickup: a throwing item (see CollectableItem).
 #pragma once
 
 #include "objects/CollectableItem.h"
@@ -8,10 +8,9 @@ class Banana : public CollectableItem
 public:
     static Banana* create();
 
+    // Kinematic 54 x 54 box.
     void initPhysicsBody(b2World* world) override;
 
 protected:
     Banana();
-    template <class T>
-    friend T* createNpc();
 };

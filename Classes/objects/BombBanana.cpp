@@ -1,15 +1,26 @@
 #include "objects/BombBanana.h"
 
-BombBanana::BombBanana() : BombBase("Images/peach.png", NpcDefine::NPC_TYPE_BOMB_BANANA) {}
+BombBanana::BombBanana()
+    : BombBase("Images/peach.png", NpcDefine::NPC_TYPE_BOMB_BANANA)
+{
+}
 
 BombBanana* BombBanana::create()
 {
-    return createNpc<BombBanana>();
+    auto* bomb = new BombBanana();
+    if (bomb->init()) {
+        bomb->autorelease();
+        return bomb;
+    }
+    delete bomb;
+    return nullptr;
 }
 
-void BombBanana::initPhysicsBody(b2World* world)
+bool BombBanana::init()
 {
-    initCatalogueBody(world);
+    if (!BombBase::init()) {
+        return false;
+    }
+    addTrail();
+    return true;
 }
-
-void BombBanana::update(float) {}

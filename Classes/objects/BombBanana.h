@@ -8,12 +8,8 @@ class BombBanana : public BombBase
 public:
     static BombBanana* create();
 
-    void initPhysicsBody(b2World* world) override;
-    // Moves or ends by its own rules, not by the default collect.
-    void update(float dt) override;
+    bool init() override;
 
 protected:
     BombBanana();
-    template <class T>
-    friend T* createNpc();
 };

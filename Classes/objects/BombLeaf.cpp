@@ -1,15 +1,26 @@
 #include "objects/BombLeaf.h"
 
-BombLeaf::BombLeaf() : BombBase("Images/knife.png", NpcDefine::NPC_TYPE_BOMB_LEAF) {}
+BombLeaf::BombLeaf()
+    : BombBase("Images/knife.png", NpcDefine::NPC_TYPE_BOMB_LEAF)
+{
+}
 
 BombLeaf* BombLeaf::create()
 {
-    return createNpc<BombLeaf>();
+    auto* bomb = new BombLeaf();
+    if (bomb->init()) {
+        bomb->autorelease();
+        return bomb;
+    }
+    delete bomb;
+    return nullptr;
 }
 
-void BombLeaf::initPhysicsBody(b2World* world)
+bool BombLeaf::init()
 {
-    initCatalogueBody(world);
+    if (!BombBase::init()) {
+        return false;
+    }
+    addTrail();
+    return true;
 }
-
-void BombLeaf::update(float) {}

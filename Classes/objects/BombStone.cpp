@@ -1,15 +1,26 @@
 #include "objects/BombStone.h"
 
-BombStone::BombStone() : BombBase("Images/gourd.png", NpcDefine::NPC_TYPE_BOMB_STONE) {}
+BombStone::BombStone()
+    : BombBase("Images/gourd.png", NpcDefine::NPC_TYPE_BOMB_STONE)
+{
+}
 
 BombStone* BombStone::create()
 {
-    return createNpc<BombStone>();
+    auto* bomb = new BombStone();
+    if (bomb->init()) {
+        bomb->autorelease();
+        return bomb;
+    }
+    delete bomb;
+    return nullptr;
 }
 
-void BombStone::initPhysicsBody(b2World* world)
+bool BombStone::init()
 {
-    initCatalogueBody(world);
+    if (!BombBase::init()) {
+        return false;
+    }
+    addTrail();
+    return true;
 }
-
-void BombStone::update(float) {}

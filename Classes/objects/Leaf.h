@@ -1,4 +1,4 @@
-// The knife pickup (the hero's leaf item).
+// The knife pickup: a throwing item (see CollectableItem).
 #pragma once
 
 #include "objects/CollectableItem.h"
@@ -8,10 +8,9 @@ class Leaf : public CollectableItem
 public:
     static Leaf* create();
 
+    // Kinematic 54 x 54 box.
     void initPhysicsBody(b2World* world) override;
 
 protected:
     Leaf();
-    template <class T>
-    friend T* createNpc();
 };

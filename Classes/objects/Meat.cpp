@@ -1,10 +1,24 @@
 #include "objects/Meat.h"
 
-Meat::Meat() : NpcBase("Images/ambrosia.png", NpcDefine::NPC_TYPE_MEAT) {}
+#include "data/GlobalData.h"
+
+#include <box2d/box2d.h>
+
+Meat::Meat()
+    : NpcBase("Images/ambrosia.png", NpcDefine::NPC_TYPE_MEAT)
+{
+    GlobalData::getInstance()->incrStatCarrotOutput(1);
+}
 
 Meat* Meat::create()
 {
-    return createNpc<Meat>();
+    auto* item = new Meat();
+    if (item->init()) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
 }
 
 void Meat::initPhysicsBody(b2World* world)

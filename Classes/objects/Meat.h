@@ -1,4 +1,4 @@
-// The ambrosia pickup of the wolf side.
+// The ambrosia pickup of the wolf side (counted as a carrot). Touched, it plays the default collect and is gone after 0.6 s.
 #pragma once
 
 #include "objects/NpcBase.h"
@@ -8,10 +8,9 @@ class Meat : public NpcBase
 public:
     static Meat* create();
 
+    // Kinematic 54 x 54 box.
     void initPhysicsBody(b2World* world) override;
 
 protected:
     Meat();
-    template <class T>
-    friend T* createNpc();
 };

@@ -1,10 +1,24 @@
 #include "objects/Morph2.h"
 
-Morph2::Morph2() : NpcBase("Images/lv2.png", NpcDefine::NPC_TYPE_MORPH2) {}
+#include "data/GlobalData.h"
+
+#include <box2d/box2d.h>
+
+Morph2::Morph2()
+    : NpcBase("Images/lv2.png", NpcDefine::NPC_TYPE_MORPH2)
+{
+    GlobalData::getInstance()->incrStatLv2Output(1);
+}
 
 Morph2* Morph2::create()
 {
-    return createNpc<Morph2>();
+    auto* item = new Morph2();
+    if (item->init()) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
 }
 
 void Morph2::initPhysicsBody(b2World* world)

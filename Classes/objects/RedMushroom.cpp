@@ -1,10 +1,24 @@
 #include "objects/RedMushroom.h"
 
-RedMushroom::RedMushroom() : NpcBase("Images/redWinejar.png", NpcDefine::NPC_TYPE_RED_MUSHROOM) {}
+#include "data/GlobalData.h"
+
+#include <box2d/box2d.h>
+
+RedMushroom::RedMushroom()
+    : NpcBase("Images/redWinejar.png", NpcDefine::NPC_TYPE_RED_MUSHROOM)
+{
+    GlobalData::getInstance()->incrStatMushroomOutput(1);
+}
 
 RedMushroom* RedMushroom::create()
 {
-    return createNpc<RedMushroom>();
+    auto* item = new RedMushroom();
+    if (item->init()) {
+        item->autorelease();
+        return item;
+    }
+    delete item;
+    return nullptr;
 }
 
 void RedMushroom::initPhysicsBody(b2World* world)
@@ -12,4 +26,6 @@ void RedMushroom::initPhysicsBody(b2World* world)
     initCatalogueBody(world);
 }
 
-void RedMushroom::start() {}
+void RedMushroom::start()
+{
+}

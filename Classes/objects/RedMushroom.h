@@ -1,4 +1,4 @@
-// The rainbow bonus run's entry pickup; stands still.
+// The entry of the rainbow run; it stands still. Touched, it plays the default collect and is gone after 0.6 s.
 #pragma once
 
 #include "objects/NpcBase.h"
@@ -8,11 +8,11 @@ class RedMushroom : public NpcBase
 public:
     static RedMushroom* create();
 
+    // Kinematic 54 x 54 box.
     void initPhysicsBody(b2World* world) override;
+    // Nothing: the entry stands still.
     void start() override;
 
 protected:
     RedMushroom();
-    template <class T>
-    friend T* createNpc();
 };

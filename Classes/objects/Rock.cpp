@@ -1,14 +1,36 @@
 #include "objects/Rock.h"
 
-#include <box2d/b2_body.h>
-
 #include "SceneLogic/BlockItem.h"
 
-Rock::Rock() : NpcBase("Images/roche.png", NpcDefine::NPC_TYPE_ROCK) {}
+#include <box2d/box2d.h>
+
+namespace {
+constexpr float kOffsetX = 3.0f;
+constexpr float kOffsetY = 9.0f;
+}
+
+Rock::Rock()
+    : NpcBase("Images/roche.png", NpcDefine::NPC_TYPE_ROCK)
+{
+}
 
 Rock* Rock::create()
 {
-    return createNpc<Rock>();
+    auto* obstacle = new Rock();
+    if (obstacle->init()) {
+        obstacle->autorelease();
+        return obstacle;
+    }
+    delete obstacle;
+    return nullptr;
+}
+
+void Rock::update(float)
+{
+}
+
+void Rock::start()
+{
 }
 
 void Rock::initPhysicsBody(b2World* world)
@@ -16,22 +38,19 @@ void Rock::initPhysicsBody(b2World* world)
     initCatalogueBody(world);
 }
 
-void Rock::start() {}
-
-void Rock::update(float) {}
-
 void Rock::recreatePhysicsBody(BlockItem* block)
 {
-    if (!block)
+    if (block == nullptr) {
         return;
-    removePhysicsBody();
+    }
     const float width = block->right - block->left;
-    setBodyOffset(pf::Vec2((width - 84.0f) / 2.0f + 3.0f, 9.0f));
+    removePhysicsBody();
+    setBodyOffset(pf::Vec2((width - kWidth) / 2.0f + kOffsetX, kOffsetY));
     b2BodyDef def;
     def.type = b2_staticBody;
     def.fixedRotation = true;
     createBody(def, [width](b2Body* body) {
-        addBoxFixture(body, pf::Size(width, 84.0f), pf::Vec2(), 0.0f, UNIT_FILTER);
+        addBoxFixture(body, pf::Size(width, kHeight), pf::Vec2(), 0.0f, UNIT_FILTER);
     });
     locateTo(getPositionX(), getPositionY());
 }

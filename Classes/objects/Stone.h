@@ -1,4 +1,4 @@
-// The gourd pickup (the hero's stone item).
+// The gourd pickup: a throwing item (see CollectableItem).
 #pragma once
 
 #include "objects/CollectableItem.h"
@@ -8,10 +8,9 @@ class Stone : public CollectableItem
 public:
     static Stone* create();
 
+    // Kinematic 54 x 54 box.
     void initPhysicsBody(b2World* world) override;
 
 protected:
     Stone();
-    template <class T>
-    friend T* createNpc();
 };

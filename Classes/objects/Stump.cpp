@@ -1,14 +1,36 @@
 #include "objects/Stump.h"
 
-#include <box2d/b2_body.h>
-
 #include "SceneLogic/BlockItem.h"
 
-Stump::Stump() : NpcBase("Images/barrel.png", NpcDefine::NPC_TYPE_STUMP) {}
+#include <box2d/box2d.h>
+
+namespace {
+constexpr float kOffsetX = 5.0f;
+constexpr float kOffsetY = 9.0f;
+}
+
+Stump::Stump()
+    : NpcBase("Images/barrel.png", NpcDefine::NPC_TYPE_STUMP)
+{
+}
 
 Stump* Stump::create()
 {
-    return createNpc<Stump>();
+    auto* obstacle = new Stump();
+    if (obstacle->init()) {
+        obstacle->autorelease();
+        return obstacle;
+    }
+    delete obstacle;
+    return nullptr;
+}
+
+void Stump::update(float)
+{
+}
+
+void Stump::start()
+{
 }
 
 void Stump::initPhysicsBody(b2World* world)
@@ -16,22 +38,19 @@ void Stump::initPhysicsBody(b2World* world)
     initCatalogueBody(world);
 }
 
-void Stump::start() {}
-
-void Stump::update(float) {}
-
 void Stump::recreatePhysicsBody(BlockItem* block)
 {
-    if (!block)
+    if (block == nullptr) {
         return;
-    removePhysicsBody();
+    }
     const float width = block->right - block->left;
-    setBodyOffset(pf::Vec2((width - 106.0f) / 2.0f + 5.0f, 9.0f));
+    removePhysicsBody();
+    setBodyOffset(pf::Vec2((width - kWidth) / 2.0f + kOffsetX, kOffsetY));
     b2BodyDef def;
     def.type = b2_staticBody;
     def.fixedRotation = true;
     createBody(def, [width](b2Body* body) {
-        addBoxFixture(body, pf::Size(width, 172.0f), pf::Vec2(), 0.0f, UNIT_FILTER);
+        addBoxFixture(body, pf::Size(width, kHeight), pf::Vec2(), 0.0f, UNIT_FILTER);
     });
     locateTo(getPositionX(), getPositionY());
 }

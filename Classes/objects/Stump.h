@@ -1,4 +1,7 @@
-// A stump obstacle: carries a unit that comes down on it, stops one from the side.
+// The barrel (stump): a solid obstacle with a static body that the hero lands on from
+// above and runs through from the side (reported once). Neighbouring obstacles
+// are merged by the terrain; the leftmost of a run carries one body for all.
+// Once touched it stays in state 1, solid.
 #pragma once
 
 #include "objects/NpcBase.h"
@@ -6,17 +9,21 @@
 class Stump : public NpcBase
 {
 public:
+    static constexpr float kWidth = 106.0f;
+    static constexpr float kHeight = 172.0f;
+
     static Stump* create();
 
-    void initPhysicsBody(b2World* world) override;
-    void start() override;
-    // A touched obstacle stays solid: nothing to do.
+    // Nothing: the obstacle neither moves nor collects.
     void update(float dt) override;
-    // Removes its body and builds one static box from the block's left to its right.
+    // Static 106 x 172 box at (5, 9).
+    void initPhysicsBody(b2World* world) override;
+    // Nothing: it stands still.
+    void start() override;
+    // One static box from the block's left to its right, as high as one
+    // obstacle, offset ((w - 106) / 2 + 5, 9); the object is placed again.
     void recreatePhysicsBody(BlockItem* block) override;
 
 protected:
     Stump();
-    template <class T>
-    friend T* createNpc();
 };

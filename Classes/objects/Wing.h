@@ -1,4 +1,4 @@
-// The wing pickup of the rabbit side.
+// The plumage pickup of the rabbit side. Touched, it plays the default collect and is gone after 0.6 s.
 #pragma once
 
 #include "objects/NpcBase.h"
@@ -8,10 +8,9 @@ class Wing : public NpcBase
 public:
     static Wing* create();
 
+    // Kinematic 54 x 54 box.
     void initPhysicsBody(b2World* world) override;
 
 protected:
     Wing();
-    template <class T>
-    friend T* createNpc();
 };

@@ -267,7 +267,8 @@ TEST_F(TerrainTest, EachCatalogueTypeGetsItsBodyAndLift)
         EXPECT_NEAR((box->m_vertices[1].x - box->m_vertices[0].x) * 32.0f, c.width, 0.01f) << c.type;
         EXPECT_NEAR((box->m_vertices[2].y - box->m_vertices[1].y) * 32.0f, c.height, 0.01f) << c.type;
         EXPECT_EQ(npc->getBodyOffset(), c.offset) << c.type;
-        if (c.kind != b2_dynamicBody)  // dynamic ones have fallen a frame since
+        // Dynamic ones have fallen a frame since, and the snail crawls from its creation.
+        if (c.kind != b2_dynamicBody && c.type != NpcDefine::NPC_TYPE_SNAIL)
         {
             EXPECT_NEAR(body->GetPosition().x * 32.0f - npc->getPositionX(), c.offset.x, 0.01f) << c.type;
             EXPECT_NEAR(body->GetPosition().y * 32.0f - npc->getPositionY(), c.offset.y, 0.01f) << c.type;

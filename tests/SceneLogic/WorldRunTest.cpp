@@ -17,6 +17,7 @@
 #include "objects/Coin.h"
 #include "objects/CoinArray.h"
 #include "objects/NpcBase.h"
+#include "foundation/AtlasImage.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
@@ -32,6 +33,8 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        // Coins are frames of the item sheet, which every run screen loads.
+        AtlasImage::createAtlasImage("Configs/gameItem_atlas.plist");
         runScene();
         countEvent(UserEvent::PERFECT_COINS);
         m_physics = new PhysicsScene();

@@ -7,8 +7,10 @@
 #include "UserEvent.h"
 #include "data/CoinArrayData.h"
 #include "data/GlobalData.h"
+#include "foundation/AtlasImage.h"
 #include "objects/Coin.h"
 #include "objects/CoinArray.h"
+#include "platform/FileSystem.h"
 #include "platform/Scene.h"
 
 namespace
@@ -35,6 +37,9 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        // Coins are frames of the item sheet, which every run screen loads.
+        pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
+        AtlasImage::createAtlasImage("Configs/gameItem_atlas.plist");
         runScene();
         countEvent(UserEvent::PERFECT_COINS);
     }

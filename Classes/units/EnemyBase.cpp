@@ -1,0 +1,5 @@
+#include "units/EnemyBase.h"
+
+EnemyBase::EnemyBase() = default;
+
+EnemyBase::~EnemyBase() = default;
