@@ -37,6 +37,9 @@ std::vector<std::string> UnitAssets::pictures()
         "Images/effect/flawless.png",
         "Images/effect/hateful.png",
         "Images/effect/cheer.png",
+        kRankSecondPicture,
+        kRankThirdPicture,
+        kRankChampionPicture,
     };
     for (int title = 1; title <= kTitleCount; ++title) {
         char name[64];

@@ -36,6 +36,10 @@ public:
     // Formatted with the title number.
     static constexpr const char* kTitlePicture = "Images/ui/honour/%d.png";
     static constexpr int kTitleCount = 18;
+    // The versus rivals' rank marks.
+    static constexpr const char* kRankSecondPicture = "Images/ui/rank/second.png";
+    static constexpr const char* kRankThirdPicture = "Images/ui/rank/third.png";
+    static constexpr const char* kRankChampionPicture = "Images/ui/rank/champion.png";
 
     static const std::vector<tagUNIT_SKELETON_NEED>& skeletons();
     // Every picture file named, the title pictures spelled out.
