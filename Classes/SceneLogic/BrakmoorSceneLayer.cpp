@@ -229,6 +229,12 @@ void BrakmoorSceneLayer::attachScene(CoreScene* scene, bool rabbitSide)
         GlobalData::normalSpeed * static_cast<float>(GlobalData::getInstance()->getSpeedFactor()) * 0.01f;
 }
 
+void BrakmoorSceneLayer::listenToContacts()
+{
+    if (m_sceneNode != nullptr && m_sceneNode->getWorld() != nullptr)
+        m_sceneNode->getWorld()->SetContactListener(this);
+}
+
 void BrakmoorSceneLayer::onEnter()
 {
     SceneLayerBase::onEnter();

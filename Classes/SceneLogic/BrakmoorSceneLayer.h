@@ -51,6 +51,7 @@ public:
     virtual void onQuickBuyHideHandler(pf::EventCustom* event);
     virtual void updateScrollingSpeed(float dt);
     // Base versions: hide the letterbox and hold the run after 0.1 s.
+    using SceneLayerBase::prepareScene;
     virtual void prepareScene();
     virtual void delayStartGame(float dt);
     // Keeps the kind and fades out over 0.5 s; the mode layer pushes the run.
@@ -71,6 +72,8 @@ protected:
     bool runFrameStart(float dt, bool versus, bool stage);
     // The scene, added to the content node and made this layer's contact source.
     void attachScene(CoreScene* scene, bool rabbitSide);
+    // Makes this layer the contact listener of the scene's world.
+    void listenToContacts();
     // Pushes the bonus run of the stored kind (after the base's fade end).
     void pushBonusRun(bool wolfSide);
     // A self-owned stand-in scene used while no bonus run maker is set.
