@@ -16,6 +16,7 @@
 #include "SceneWrapper.h"
 #include "UserEvent.h"
 #include "data/GlobalData.h"
+#include "foundation/ParamEvent.h"
 #include "hud/MainPanel.h"
 #include "hud/PausePanel.h"
 #include "platform/AudioEngine.h"
@@ -164,6 +165,25 @@ TEST_F(BonusPushPopTest, EachBonusRunTwiceFromARealRun)
         }
         frames(20);
     }
+}
+
+TEST_F(BonusPushPopTest, RunIgnoresACoinEffectWithoutAPosition)
+{
+    start(RabbitInfinity::createScene());
+    CoreScene* world = core();
+    ASSERT_NE(world, nullptr);
+    const size_t before = world->getSceneEffects().size();
+    // The bosses' form: the item kind alone.
+    int kind = 7;
+    ParamEvent bossForm(UserEvent::ADD_COIN_EFFECT, &kind, nullptr);
+    pf::Engine::getInstance()->getEventDispatcher()->dispatchEvent(&bossForm);
+    EXPECT_EQ(world->getSceneEffects().size(), before);
+    // The run's own form: coins and a position.
+    int coins = 100;
+    pf::Vec2 at(300.0f, 200.0f);
+    ParamEvent runForm(UserEvent::ADD_COIN_EFFECT, &coins, &at);
+    pf::Engine::getInstance()->getEventDispatcher()->dispatchEvent(&runForm);
+    EXPECT_EQ(world->getSceneEffects().size(), before + 1);
 }
 
 } // namespace
