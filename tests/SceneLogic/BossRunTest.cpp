@@ -168,19 +168,37 @@ TEST_F(BossRunTest, HitsPayAtOnceAndTheCounterFollowsTheFlyingCoins)
     EXPECT_EQ(layer->getCoinEffects().size(), none);
 }
 
-TEST_F(BossRunTest, KindSevenBurstSpreadsTenCoinsAcrossTheWidth)
+TEST_F(BossRunTest, BurstsSpreadTheirCoinsAcrossTheTop)
 {
     auto* layer = pushRun<RabbitVsBoss>();
     ASSERT_NE(layer, nullptr);
     untilLanded();
-    // A hit straight below the top point: the coins' directions fan out
-    // symmetrically, 384 px apart at the top.
+    // A hit 400 px straight below the top point; the run held so that only the
+    // coins' launch moves them: each leaves along (offset, 400).
+    GlobalData::setPauseBits(1);
     const float middle = (layer->getPlayer()->getPositionX() + layer->getBoss()->getPositionX()) * 0.5f;
-    layer->addCoinEffect(7, pf::Vec2(middle, 320.0f));
-    ASSERT_EQ(layer->getCoinEffects().size(), 10u);
-    layer->clearCoinEffects();
-    layer->addCoinEffect(9, pf::Vec2(middle, 320.0f));
-    ASSERT_EQ(layer->getCoinEffects().size(), 2u);
+    struct tagCASE
+    {
+        int kind;
+        float spacing;
+        size_t count;
+    };
+    for (const tagCASE& c : {tagCASE{9, 800.0f, 2}, tagCASE{7, 384.0f, 10}, tagCASE{11, 0.0f, 1}}) {
+        layer->addCoinEffect(c.kind, pf::Vec2(middle, 320.0f));
+        ASSERT_EQ(layer->getCoinEffects().size(), c.count) << c.kind;
+        std::vector<pf::Vec2> from;
+        for (UICoinEffect* coin : layer->getCoinEffects())
+            from.push_back(coin->getPosition());
+        frames(1);
+        for (size_t i = 0; i < c.count; ++i) {
+            const pf::Vec2 d = layer->getCoinEffects()[i]->getPosition() - from[i];
+            const float offset = (float(i) - float(c.count - 1) * 0.5f) * c.spacing;
+            ASSERT_GT(d.y, 0.0f) << c.kind;
+            EXPECT_NEAR(d.x / d.y, offset / 400.0f, 0.01f) << c.kind << " " << i;
+        }
+        layer->clearCoinEffects();
+    }
+    GlobalData::clearPauseBits(1);
 }
 
 TEST_F(BossRunTest, CatchOnEachSide)
