@@ -31,6 +31,7 @@ protected:
     static BrakmoorSceneLayer* layer();
     static CoreScene* core();
 
+    // Counts from now on (again from 0 when already recorded).
     void record(const std::string& name);
     int countOf(const std::string& name) const;
     // The ints the recorded events' user data pointed at (-999999 without).
