@@ -47,6 +47,12 @@ void GameTestSupport::resetAll()
     ZorvaneGame::resetForTests();
     NetService::resetForTests();
     NetMsgBase::resetForTests();
+    // The current player's reference goes with it: the layers' exit hooks
+    // that would drop it run only in the engine's reset below.
+    if (GlobalData::spPlayer != nullptr) {
+        GlobalData::spPlayer->release();
+        GlobalData::spPlayer = nullptr;
+    }
     GlobalData::resetForTests();
     VersusData::resetForTests();
     LevelConfig::resetForTests();
