@@ -10,9 +10,12 @@
 #include "objects/Coin.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FileSystem.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonNode.h"
 #include "platform/TrackItem.h"
+
+#include "support/GameTestSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -289,6 +292,22 @@ TEST_F(BossTest, JumpsWhenItsCountdownRunsOutUnlessDead)
         frames(1);
         EXPECT_LT(boss->getVelocity().y, 1279.0f);
     }
+}
+
+TEST_F(BossTest, BossWithoutASkeletonStillRunsAndTakesHits)
+{
+    const std::string empty = GameTestSupport::makeTempFolder("noskeleton");
+    pf::FileSystem::getInstance()->setAssetRoot(empty);
+    RabbitBoss* boss = addBoss<RabbitBoss>(600.0f);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getSkeleton(), nullptr);
+    hit(9);
+    frames(40);
+    EXPECT_NEAR(boss->getHP(), 99.55f, 0.001f);
+    hit(7);
+    frames(60); // the ghost's revive call comes without a fade
+    EXPECT_EQ(eventsOf(UserEvent::BOSS_SCENE_END).size(), 1u);
+    GameTestSupport::removeFolder(empty);
 }
 
 } // namespace
