@@ -24,6 +24,7 @@
 #include "foundation/UserSetting.h"
 #include "hud/QuitPanel.h"
 #include "hud/MainPanel.h"
+#include "platform/Node.h"
 #include "net/NetMsgBase.h"
 #include "objects/Coin.h"
 #include "net/NetService.h"
@@ -47,8 +48,7 @@ void GameTestSupport::resetAll()
     ZorvaneGame::resetForTests();
     NetService::resetForTests();
     NetMsgBase::resetForTests();
-    // The current player's reference goes with it: the layers' exit hooks
-    // that would drop it run only in the engine's reset below.
+    // The published hero holds a reference the statics' reset would drop unreleased.
     if (GlobalData::spPlayer != nullptr) {
         GlobalData::spPlayer->release();
         GlobalData::spPlayer = nullptr;
