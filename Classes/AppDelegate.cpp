@@ -1,6 +1,11 @@
 #include "AppDelegate.h"
 
 #include "ComLogoScene.h"
+#include "SceneLogic/BrakmoorSceneLayer.h"
+#include "SceneLogic/RabbitRainbow.h"
+#include "SceneLogic/RabbitVsBoss.h"
+#include "SceneLogic/WolfRainbow.h"
+#include "SceneLogic/WolfVsBoss.h"
 #include "SceneWrapper.h"
 #include "ZorvaneGame.h"
 #include "data/GlobalData.h"
@@ -65,6 +70,13 @@ bool AppDelegate::applicationDidFinishLaunching()
         pf::logDebug("launch: %s", step.name);
         step.create();
     }
+
+    // The bonus runs the run layers push: code 1 the boss run, any other the rainbow run.
+    BrakmoorSceneLayer::bonusRunMaker() = [](int kind, bool wolfSide) -> pf::Scene* {
+        if (kind == 1)
+            return wolfSide ? WolfVsBoss::createScene() : RabbitVsBoss::createScene();
+        return wolfSide ? WolfRainbow::createScene() : RabbitRainbow::createScene();
+    };
 
     ISTEACH_JUMP = false;
     engine->runWithScene(ComLogoScene::createScene());

@@ -47,13 +47,18 @@ void GameTestSupport::resetAll()
     ZorvaneGame::resetForTests();
     NetService::resetForTests();
     NetMsgBase::resetForTests();
+    // The published hero holds a reference the statics' reset would drop unreleased.
+    if (GlobalData::spPlayer != nullptr) {
+        GlobalData::spPlayer->release();
+        GlobalData::spPlayer = nullptr;
+    }
     GlobalData::resetForTests();
     VersusData::resetForTests();
     LevelConfig::resetForTests();
     StageConfigData::resetForTests();
     NpcDefine::resetForTests();
     XWorld::removeAllBodies();
-    MainPanel::setEffectLayer(nullptr);
+    MainPanel::destroyInstance();
     Coin::resetForTests();
     ConditionSet::resetForTests();
     TextConfig::resetForTests();
