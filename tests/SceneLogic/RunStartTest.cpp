@@ -14,6 +14,9 @@
 #include "SpriteBase.h"
 #include "UserEvent.h"
 #include "data/GlobalData.h"
+#include "hud/MainPanel.h"
+#include "platform/Scene.h"
+#include <vector>
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataCategory.h"
 #include "platform/Engine.h"
@@ -140,6 +143,38 @@ TEST_F(RunStartTest, EndlessRunsOfferTheQuickBuyVersusRunsNever)
     start(RabbitInfinity::createScene());
     frames(4);
     EXPECT_EQ(offers, 1);
+}
+
+TEST_F(RunStartTest, TheFadeIntoABonusRunPushesItAndTheRunComesBack)
+{
+    GlobalData::getInstance()->setGameMode(1);
+    start(RabbitInfinity::createScene());
+    frames(4);
+    pf::Scene* run = pf::Engine::getInstance()->getRunningScene();
+    BrakmoorSceneLayer* layerOfRun = layer();
+    // No bonus run yet: a stand-in that pops on its first frame.
+    layerOfRun->changeScene(0);
+    frames(30);
+    EXPECT_EQ(pf::Engine::getInstance()->getRunningScene(), run);
+    EXPECT_EQ(MainPanel::getInstance()->getParent(), layerOfRun->getContentNode());
+
+    std::vector<int> kinds;
+    pf::Scene* bonus = nullptr;
+    BrakmoorSceneLayer::bonusRunMaker() = [&kinds, &bonus](int kind, bool wolf) -> pf::Scene* {
+        kinds.push_back(kind * 10 + (wolf ? 1 : 0));
+        bonus = pf::Scene::create();
+        return bonus;
+    };
+    layerOfRun->changeScene(1);
+    frames(20);
+    BrakmoorSceneLayer::bonusRunMaker() = nullptr;
+    EXPECT_EQ(kinds, (std::vector<int>{10}));
+    EXPECT_EQ(pf::Engine::getInstance()->getRunningScene(), bonus);
+    EXPECT_EQ(MainPanel::getInstance()->getParent(), nullptr) << "let go while covered";
+    pf::Engine::getInstance()->popScene();
+    frames(2);
+    EXPECT_EQ(pf::Engine::getInstance()->getRunningScene(), run);
+    EXPECT_EQ(MainPanel::getInstance()->getParent(), layerOfRun->getContentNode());
 }
 
 } // namespace
