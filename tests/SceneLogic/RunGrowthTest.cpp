@@ -2,7 +2,7 @@
 
 #include "SceneLogic/CoreScene.h"
 #include "data/GlobalData.h"
-#include "support/RunDriver.h"
+#include "RunDriver.h"
 #include "units/PlayerBase.h"
 
 #include <cstdio>
@@ -12,9 +12,9 @@ using RunGrowthTest = WorldTest;
 TEST_F(RunGrowthTest, Probe)
 {
     RunDriver driver;
-    ASSERT_TRUE(driver.start({5, 1, 1}));
+    ASSERT_TRUE(driver.start({9, 1, 1}));
     for (int i = 0; i < 20; ++i) {
-        driver.play(1.0f);
+        driver.play(10.0f);
         PlayerBase* hero = driver.scene()->getPlayer();
         std::printf("t=%.0f pause=%u wait=%d dist=%.0f hero=(%.0f,%.0f) state=%d revives=%d ends=%d bodies=%zu\n",
                     driver.gameSeconds(), GlobalData::getPauseFlags(), int(GlobalData::sbWaitForFirstLanding),

@@ -1,4 +1,4 @@
-#include "support/RunDriver.h"
+#include "RunDriver.h"
 
 #include <box2d/box2d.h>
 
@@ -13,7 +13,8 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
-#include "units/PlayerBase.h"
+
+#include "JumpPilot.h"
 
 namespace {
 
@@ -105,26 +106,34 @@ bool RunDriver::start(const tagRUN& run)
     // as the panel's start button does.
     for (int i = 0; i < 6; ++i)
         pf::Engine::getInstance()->step(kFrame);
-    if (isStageCode(run.sceneCode) && GlobalData::getPauseFlags() != 0)
+    if (isStageCode(run.sceneCode) && GlobalData::anyPauseBitSet(3) && layer()->getConditionPanel() == nullptr) {
+        GlobalData::clearPauseBits(3);
         pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::STAGE_BEGIN);
+    }
     return true;
 }
 
 void RunDriver::frame()
 {
-    pf::Engine* engine = pf::Engine::getInstance();
-    if (m_reviveAsked) {
+    beforeStep();
+    pf::Engine::getInstance()->step(kFrame);
+    afterStep();
+}
+
+void RunDriver::beforeStep()
+{
+    // Without a revive panel the offer is taken at once (the pilot presses a shown one).
+    if (m_reviveAsked && layer() != nullptr && layer()->getRevivePanel() == nullptr) {
         m_reviveAsked = false;
         ++m_revives;
-        engine->getEventDispatcher()->dispatchCustomEvent(UserEvent::REVIVE);
+        pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::REVIVE);
     }
-    if (CoreScene* world = scene()) {
-        PlayerBase* hero = world->getPlayer();
-        if (hero != nullptr && !hero->isDead() && hero->getMotionState() == UserEvent::MOTION_RUN)
-            hero->checkTiles();
-    }
-    engine->step(kFrame);
+}
+
+void RunDriver::afterStep()
+{
     ++m_frames;
+    m_pilot.step();
 }
 
 void RunDriver::play(float seconds)

@@ -1,12 +1,14 @@
 // Plays one run of the real game headless: a scene code through the game
-// object, a seed, frames of a fixed dt stepped by the caller. The hero jumps
-// where its own jump planner takes off, a revive offer is answered at once, and
-// a stage run held behind its condition panel is started. Needs a writable
-// folder, the asset root and the design view set up first.
+// object, a seed, frames of a fixed dt stepped by the caller, the host's jump
+// pilot after every frame. Where a run panel is not there to press, a revive
+// request is taken at once and a held stage run is started with STAGE_BEGIN.
+// Needs a writable folder, the asset root and the design view set up first.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "JumpPilot.h"
 
 class BrakmoorSceneLayer;
 class CoreScene;
@@ -43,8 +45,13 @@ public:
     // Sets the side, mode, stage and guide flags, seeds, replaces the scene and
     // steps until the run's world exists. False when it does not come.
     bool start(const tagRUN& run);
-    // One frame: the pilot, then the engine step of kFrame.
+    // One frame: beforeStep, the engine step of kFrame, afterStep. A caller that
+    // times the step alone calls the three itself.
     void frame();
+    // A revive request the game could not show is taken.
+    void beforeStep();
+    // Counts the frame; the pilot looks at the run and acts.
+    void afterStep();
     // Frames until `seconds` more of game time have passed or the run has ended.
     void play(float seconds);
 
@@ -52,7 +59,8 @@ public:
     CoreScene* scene() const;
     bool ended() const { return m_stageEnds > 0; }
     int stageEnds() const { return m_stageEnds; }
-    int revives() const { return m_revives; }
+    int revives() const { return m_revives + m_pilot.getRevives(); }
+    const JumpPilot& pilot() const { return m_pilot; }
     long long frames() const { return m_frames; }
     float gameSeconds() const { return static_cast<float>(m_frames) * kFrame; }
     tagCOUNTS counts() const;
@@ -60,6 +68,7 @@ public:
 private:
     void listen();
 
+    JumpPilot m_pilot;
     pf::CustomListener* m_reviveListener = nullptr;
     pf::CustomListener* m_endListener = nullptr;
     bool m_reviveAsked = false;
