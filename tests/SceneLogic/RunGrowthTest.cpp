@@ -1,45 +1,42 @@
+// An endless run played headless for 20 minutes of game time: what lives in it
+// (bodies, nodes, listeners) stays near its 1-minute level; the terrain drops
+// what lies behind and finished things leave the tree.
 #include "WorldTestFixture.h"
 
-#include "SceneLogic/CoreScene.h"
-#include "data/GlobalData.h"
 #include "RunDriver.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-
-#include <cstdio>
-#include "objects/Coin.h"
-#include <map>
-#include <string>
-#include <typeinfo>
+#include "data/GlobalData.h"
+#include "platform/FileSystem.h"
 
 using RunGrowthTest = WorldTest;
 
-namespace {
-void tally(const pf::Node* node, std::map<std::string, int>& out, const std::string& path, int depth)
+TEST_F(RunGrowthTest, TwentyMinutesOfAnEndlessRunPileNothingUp)
 {
-    std::string key = path + "/" + typeid(*node).name();
-    out[key]++;
-    if (depth < 6)
-        for (const pf::Node* c : node->getChildren())
-            tally(c, out, key, depth + 1);
-}
-}
-
-TEST_F(RunGrowthTest, Probe)
-{
-    RunDriver driver;
-    ASSERT_TRUE(driver.start({5, 1, 1}));
-    std::map<std::string, int> a, b;
-    driver.play(60.0f);
-    tally(pf::Engine::getInstance()->getRunningScene(), a, "", 0);
-    driver.play(240.0f);
-    tally(pf::Engine::getInstance()->getRunningScene(), b, "", 0);
-    std::map<std::string,int> st;
-    for (pf::Node* n : driver.scene()->getEffectLayer()->getChildren())
-        if (auto* c = dynamic_cast<Coin*>(n))
-            st[std::to_string(c->getTouchState()) + " vis=" + std::to_string(c->isVisible()) + " act=" + std::to_string(c->getNumberOfRunningActions()) + " ref=" + std::to_string(c->getReferenceCount())]++;
-    for (auto& e : st) std::printf("%4d %s\n", e.second, e.first.c_str());
-    for (auto& e : b)
-        if (e.second != a[e.first])
-            std::printf("%5d %5d %s\n", a[e.first], e.second, e.first.c_str());
+    struct Case
+    {
+        const char* side;
+        int sceneCode;
+    };
+    const Case cases[] = {{"rabbit", 5}, {"wolf", 6}};
+    // What a screenful of course varies by; a leak of one thing every few
+    // seconds passes these within minutes.
+    constexpr size_t kBodySlack = 15;
+    constexpr size_t kNodeSlack = 100;
+    constexpr size_t kListenerSlack = 10;
+    pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        RunDriver driver;
+        ASSERT_TRUE(driver.start({c.sceneCode, 1, 7}));
+        driver.play(60.0f);
+        const RunDriver::tagCOUNTS early = driver.counts();
+        const float earlyDistance = GlobalData::getInstance()->getDistance();
+        driver.play(19.0f * 60.0f);
+        ASSERT_FALSE(driver.ended()) << "an endless run ends only through death";
+        const RunDriver::tagCOUNTS late = driver.counts();
+        EXPECT_GT(GlobalData::getInstance()->getDistance(), 8.0f * earlyDistance) << "the run kept going";
+        EXPECT_LE(late.bodies, early.bodies + kBodySlack);
+        EXPECT_LE(late.nodes, early.nodes + kNodeSlack);
+        EXPECT_LE(late.listeners, early.listeners + kListenerSlack);
+        EXPECT_LE(late.timers, early.timers + kListenerSlack);
+    }
 }
