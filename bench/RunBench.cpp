@@ -164,12 +164,12 @@ void BM_BusiestFrame(benchmark::State& state, int sceneCode)
 BENCHMARK_CAPTURE(BM_BusiestFrame, versus_wolf, 10)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BusiestFrame, versus_rabbit, 9)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
-// An endless run to 20 minutes; at each mark the median step of the 10 s before
+// An endless run to 20 minutes; at each mark the median step of the 30 s before
 // it, and the counts at the mark.
 void BM_EndlessGrowth(benchmark::State& state, int sceneCode)
 {
     const int marks[] = {1, 5, 20};
-    constexpr float kWindow = 10.0f;
+    constexpr float kWindow = 30.0f;
     for (auto _ : state) {
         BenchWorkspace workspace("growth");
         RunDriver driver;

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,7 @@ void BM_Startup(benchmark::State& state, bool jvm)
         GameTestSupport::removeFolder(root);
         return;
     }
+    double fastest = 0.0;
     for (auto _ : state) {
         const double seconds = launchOnce(data, jvm);
         if (seconds < 0.0) {
@@ -131,7 +133,10 @@ void BM_Startup(benchmark::State& state, bool jvm)
             break;
         }
         state.SetIterationTime(seconds);
+        fastest = fastest > 0.0 ? std::min(fastest, seconds) : seconds;
     }
+    // The fastest launch: the others differ by what the machine did meanwhile.
+    state.counters["min_ms"] = fastest * 1e3;
     GameTestSupport::removeFolder(root);
 }
 BENCHMARK_CAPTURE(BM_Startup, without_jvm, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
