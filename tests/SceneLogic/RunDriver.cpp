@@ -65,9 +65,16 @@ int modeOf(int code)
 
 RunDriver::~RunDriver()
 {
-    if (pf::Engine* engine = pf::Engine::peekInstance()) {
-        engine->getEventDispatcher()->removeListener(m_reviveListener);
-        engine->getEventDispatcher()->removeListener(m_endListener);
+    pf::Engine* engine = pf::Engine::peekInstance();
+    if (engine == nullptr)
+        return;
+    engine->getEventDispatcher()->removeListener(m_reviveListener);
+    engine->getEventDispatcher()->removeListener(m_endListener);
+    // The run leaves the stage as a screen switch makes it (its layer lets go of
+    // the hero it published), so a reset after this finds nothing of it.
+    if (layer() != nullptr) {
+        engine->replaceScene(pf::Scene::create());
+        engine->step(0.0f);
     }
 }
 

@@ -38,6 +38,7 @@ public:
     };
 
     RunDriver() = default;
+    // Replaces a run still running by an empty scene and steps one 0 s frame.
     ~RunDriver();
     RunDriver(const RunDriver&) = delete;
     RunDriver& operator=(const RunDriver&) = delete;
