@@ -93,7 +93,8 @@ void CoinArray::update(float dt)
         if (coin->canRemove())
         {
             m_coins.erase(m_coins.begin() + long(i));
-            removeChild(coin, true);
+            // A collected coin flies in the effect layer: its parent is no longer this array.
+            coin->removeFromParentAndCleanup(true);
             coin->release();
         }
     }

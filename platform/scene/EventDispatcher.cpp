@@ -240,6 +240,14 @@ size_t EventDispatcher::getListenerCount(EventListener::Type type, const std::st
     return byKey != m_listeners.end() ? byKey->second.size() : 0;
 }
 
+size_t EventDispatcher::getListenerCount() const
+{
+    size_t count = 0;
+    for (const auto& entry : m_listeners)
+        count += entry.second.size();
+    return count;
+}
+
 std::vector<EventDispatcher::Pending> EventDispatcher::orderedSnapshot(const ListenerKey& key,
                                                                        bool touchReceivers)
 {

@@ -76,6 +76,8 @@ public:
 
     // Listeners of one type and id that are registered now (for tests and checks).
     size_t getListenerCount(EventListener::Type type, const std::string& listenerId) const;
+    // Every listener registered now, of any type and id.
+    size_t getListenerCount() const;
     bool isDispatching() const { return m_dispatchDepth > 0; }
 
     // Every listener and touch forgotten, enabled again.

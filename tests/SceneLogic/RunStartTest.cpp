@@ -15,12 +15,12 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "hud/MainPanel.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include <vector>
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataCategory.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 #include <functional>
 

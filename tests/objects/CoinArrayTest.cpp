@@ -8,10 +8,12 @@
 #include "data/CoinArrayData.h"
 #include "data/GlobalData.h"
 #include "foundation/AtlasImage.h"
+#include "hud/MainPanel.h"
 #include "objects/Coin.h"
 #include "objects/CoinArray.h"
 #include "platform/io/FileSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace
 {
@@ -125,6 +127,27 @@ TEST_F(CoinArrayTest, TakingEveryCoinOfAnOrdinaryArraySendsOnePerfect)
         expected += c.perfects;
         EXPECT_EQ(countOf(UserEvent::PERFECT_COINS), expected) << c.what;
     }
+}
+
+TEST_F(CoinArrayTest, AFinishedCoinLeavesTheEffectLayerItFlewIn)
+{
+    pf::Node* effects = pf::Node::create();
+    m_scene->addChild(effects);
+    MainPanel::setEffectLayer(effects);
+    GlobalData::sbWaitForFirstLanding = false;
+    putPattern(3, 1, 2, "11");
+    CoinArray* array = makeArray(0, 3, 0);
+    array->update(0.0f);
+    ASSERT_EQ(array->getCoins().size(), 2u);
+    take(array->getCoins()[0], 1);
+    array->update(0.0f);
+    ASSERT_EQ(effects->getChildrenCount(), 1u) << "a taken coin flies in the effect layer";
+    for (Coin* coin : array->getCoins())
+        take(coin, -1);
+    array->update(0.0f);
+    EXPECT_TRUE(array->getCoins().empty());
+    EXPECT_EQ(effects->getChildrenCount(), 0u);
+    EXPECT_EQ(array->getChildrenCount(), 0u);
 }
 
 TEST_F(CoinArrayTest, AnUnusableSlotGivesAnEmptyArray)

@@ -24,6 +24,7 @@
 #include "foundation/UserSetting.h"
 #include "hud/QuitPanel.h"
 #include "hud/MainPanel.h"
+#include "platform/scene/Node.h"
 #include "net/NetMsgBase.h"
 #include "objects/Coin.h"
 #include "net/NetService.h"

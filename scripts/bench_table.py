@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table of scripts/bench.sh from the programs' JSON output.
+
+Each row: the figure, its value, the reference or target it is measured against,
+the ratio (value / reference, or for speed factors the factor itself), and
+whether the target holds. Benchmarks the table does not know get a plain row.
+"""
+import glob
+import json
+import os
+import sys
+
+
+def load(folder):
+    found = {}
+    for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        for bench in data.get("benchmarks", []):
+            if bench.get("run_type") == "aggregate":
+                continue
+            name = bench["name"].split("/iterations:")[0].split("/min_time:")[0].split("/manual_time")[0]
+            found[name] = bench
+    return found
+
+
+def micros(bench):
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[bench.get("time_unit", "ns")]
+    return bench["real_time"] * scale
+
+
+def fmt_time(us):
+    if us >= 1e6:
+        return "%.2f s" % (us / 1e6)
+    if us >= 1e3:
+        return "%.1f ms" % (us / 1e3)
+    return "%.1f us" % us
+
+
+def main():
+    results = load(sys.argv[1] if len(sys.argv) > 1 else ".")
+    rows = []
+    used = set()
+
+    def get(name):
+        bench = results.get(name)
+        if bench is not None:
+            used.add(name)
+        return bench
+
+    def row(figure, value, reference, ratio, verdict):
+        rows.append((figure, value, reference, ratio, verdict))
+
+    def target(ok):
+        return "ok" if ok else "MISSED"
+
+    for side in ("wolf", "rabbit"):
+        b = get("BM_BusiestFrame/versus_%s" % side)
+        if b:
+            game, bare = b["game_us"], b["bare_us"]
+            ratio = game / bare if bare > 0 else float("inf")
+            row("busiest frame, versus %s side (%d bodies)" % (side, b["bodies"]), fmt_time(game),
+                "bare Box2D %s (at most 3x)" % fmt_time(bare), "%.2fx" % ratio, target(ratio <= 3.0))
+            row("busiest frame, versus %s side" % side, fmt_time(game), "0.7 ms (2 % of 33.3 ms)",
+                "%.3f" % (game / 700.0), target(game < 700.0))
+    for key, label, limit in (("versus_rabbit", "whole versus run (180 s)", 1e6),
+                              ("stage45_rabbit", "whole stage 45 run", None)):
+        b = get("BM_WholeRun/%s" % key)
+        if b:
+            wall = micros(b)
+            factor = b["game_s"] * 1e6 / wall if wall > 0 else float("inf")
+            ok = factor >= 180.0 and (limit is None or wall < limit)
+            row(label + ", wall time", fmt_time(wall), "%.0f s of game time (at least 180x)" % b["game_s"],
+                "%.0fx real time" % factor, target(ok))
+    b = results.get("BM_WholeRun/versus_rabbit")
+    if b:
+        row("peak memory of the versus run", "%.1f MiB" % b["peak_MiB"], "64 MiB", "%.2f" % (b["peak_MiB"] / 64.0),
+            target(b["peak_MiB"] < 64.0))
+    without = get("BM_Startup/without_jvm")
+    if without:
+        row("start-up to the first logo frame, no JVM", "%.1f ms" % without["min_ms"], "100 ms",
+            "%.2f" % (without["min_ms"] / 100.0), target(without["min_ms"] < 100.0))
+    jvm = get("BM_Startup/with_jvm")
+    if jvm:
+        base = without["min_ms"] if without else 0.0
+        row("start-up to the first logo frame, with the JVM", "%.1f ms" % jvm["min_ms"],
+            "no JVM %.1f ms" % base, "%.2fx" % (jvm["min_ms"] / base) if base > 0 else "-", "-")
+    b = get("BM_FlushUserData")
+    if b:
+        us = micros(b)
+        row("player-data save, full record", fmt_time(us), "1 ms", "%.2f" % (us / 1000.0), target(us < 1000.0))
+        # The rest of the wall time waits for the disk: the file and its folder are synced.
+        cpu = b["cpu_time"] * micros(b) / b["real_time"] if b["real_time"] > 0 else 0.0
+        row("player-data save, CPU time (no disk wait)", fmt_time(cpu), "1 ms", "%.2f" % (cpu / 1000.0),
+            target(cpu < 1000.0))
+    b = get("BM_SaveMessageQueue")
+    if b:
+        row("message-queue save, %d statistics" % b.get("messages", 200), fmt_time(micros(b)), "-", "-", "-")
+    for side in ("rabbit", "wolf"):
+        b = get("BM_EndlessGrowth/endless_%s" % side)
+        if not b:
+            continue
+        for what, unit in (("frame_us", "us"), ("bodies", ""), ("nodes", ""), ("listeners", "")):
+            first = b.get(what + "_1", 0.0)
+            for minute in (5, 20):
+                value = b.get("%s_%d" % (what, minute), 0.0)
+                ratio = value / first if first > 0 else float("inf")
+                # Frame times are medians of 900 steps on a shared machine: within 1.5x counts as flat.
+                limit = 1.5 if what == "frame_us" else 1.25
+                shown = fmt_time(value) if unit else "%d" % value
+                ref = fmt_time(first) if unit else "%d" % first
+                row("endless %s, %s at %d min" % (side, what.replace("_us", ""), minute), shown,
+                    "at 1 min %s (flat)" % ref, "%.2f" % ratio, target(ratio <= limit))
+    for name, bench in sorted(results.items()):
+        if name not in used:
+            row(name, fmt_time(micros(bench)), "-", "-", "-")
+
+    headers = ("figure", "value", "reference / target", "ratio", "target")
+    widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(5)]
+    line = "  ".join("%-*s" % (widths[i], headers[i]) for i in range(5))
+    print(line)
+    print("-" * len(line))
+    for r in rows:
+        print("  ".join("%-*s" % (widths[i], r[i]) for i in range(5)))
+
+
+if __name__ == "__main__":
+    main()
