@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libcjson-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev
   openjdk-17-jdk-headless
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
 )
 
 missing=()

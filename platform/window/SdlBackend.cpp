@@ -1,0 +1,277 @@
+#include "platform/window/SdlBackend.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace pf {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color toSdl(const Color4F& c)
+{
+    auto channel = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+bool endsWith(const std::string& text, const char* suffix)
+{
+    const size_t n = std::strlen(suffix);
+    return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
+}
+
+} // namespace
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_text(renderer), m_textures(renderer, m_text)
+{
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::beginFrame()
+{
+    if (m_inFrame) {
+        logWarn("SdlBackend::beginFrame inside a frame: call endFrame first");
+    }
+    m_inFrame = true;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_viewport = Viewport::forView(Engine::getInstance()->getView(), width, height);
+
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+
+    // Nothing spills into the letterbox bars.
+    const int left = std::max(0, int(std::floor(m_viewport.getLeft())));
+    const int top = std::max(0, int(std::floor(m_viewport.getTop())));
+    const int right = std::min(width, int(std::ceil(m_viewport.getLeft() + m_viewport.getWidth())));
+    const int bottom = std::min(height, int(std::ceil(m_viewport.getTop() + m_viewport.getHeight())));
+    m_clips.assign(1, ClipRect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    applyClip();
+}
+
+void SdlBackend::applyClip()
+{
+    const ClipRect& c = m_clips.back();
+    const SDL_Rect rect = {c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(m_renderer, &rect);
+}
+
+void SdlBackend::drawQuad(const DrawQuad& quad)
+{
+    if (m_clips.empty() || m_clips.back().w <= 0 || m_clips.back().h <= 0) {
+        return;
+    }
+    TextureSlot slot;
+    if (!m_textures.lookup(quad, slot)) {
+        return;
+    }
+    float u0 = slot.u0, u1 = slot.u1, v0 = slot.v0, v1 = slot.v1;
+    if (quad.flippedX) {
+        std::swap(u0, u1);
+    }
+    if (quad.flippedY) {
+        std::swap(v0, v1);
+    }
+    const SDL_Color color = {quad.color.r, quad.color.g, quad.color.b, quad.opacity};
+    // Corners bottom-left, bottom-right, top-right, top-left; image rows run downwards.
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v1, v1, v0, v0};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m_viewport.toPixels(quad.corners[i]);
+        vertices[i].position = SDL_FPoint{p.x, p.y};
+        vertices[i].color = color;
+        vertices[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, slot.texture, vertices, 4, kIndices, 6);
+}
+
+void SdlBackend::fillTriangles(const std::vector<Vec2>& pixels, const std::vector<int>& indices,
+                               const Color4F& color)
+{
+    if (pixels.empty() || indices.empty()) {
+        return;
+    }
+    const SDL_Color c = toSdl(color);
+    std::vector<SDL_Vertex> vertices(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        vertices[i].position = SDL_FPoint{pixels[i].x, pixels[i].y};
+        vertices[i].color = c;
+        vertices[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+}
+
+void SdlBackend::drawSegment(const Vec2& a, const Vec2& b, float width, const Color4F& color)
+{
+    const float half = std::max(width, 1.0f) * 0.5f;
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0.0f) { // a dot: a square of the width
+        fillTriangles({Vec2(a.x - half, a.y - half), Vec2(a.x + half, a.y - half), Vec2(a.x + half, a.y + half),
+                       Vec2(a.x - half, a.y + half)},
+                      {0, 1, 2, 0, 2, 3}, color);
+        return;
+    }
+    const float nx = -dy / length * half;
+    const float ny = dx / length * half;
+    fillTriangles({Vec2(a.x + nx, a.y + ny), Vec2(b.x + nx, b.y + ny), Vec2(b.x - nx, b.y - ny),
+                   Vec2(a.x - nx, a.y - ny)},
+                  {0, 1, 2, 0, 2, 3}, color);
+}
+
+void SdlBackend::drawOutline(const std::vector<Vec2>& pixels, bool closed, float width, const Color4F& color)
+{
+    for (size_t i = 0; i + 1 < pixels.size(); ++i) {
+        drawSegment(pixels[i], pixels[i + 1], width, color);
+    }
+    if (closed && pixels.size() > 2) {
+        drawSegment(pixels.back(), pixels.front(), width, color);
+    }
+}
+
+void SdlBackend::drawPrimitive(const DrawPrimitive& primitive)
+{
+    if (primitive.points.empty() || m_clips.empty() || m_clips.back().w <= 0 || m_clips.back().h <= 0) {
+        return;
+    }
+    std::vector<Vec2> pixels;
+    pixels.reserve(primitive.points.size());
+    for (const Vec2& p : primitive.points) {
+        pixels.push_back(m_viewport.toPixels(p));
+    }
+    const float lineWidth = m_viewport.lengthToPixels(primitive.lineWidth);
+    switch (primitive.kind) {
+    case PrimitiveKind::Points:
+        for (const Vec2& p : pixels) {
+            drawSegment(p, p, lineWidth, primitive.color);
+        }
+        break;
+    case PrimitiveKind::Lines:
+        drawOutline(pixels, false, lineWidth, primitive.color);
+        break;
+    case PrimitiveKind::Polygon:
+        if (!primitive.filled) {
+            drawOutline(pixels, true, lineWidth, primitive.color);
+        } else if (pixels.size() >= 3) {
+            // A fan: exact for the convex shapes draw nodes and layers make.
+            std::vector<int> indices;
+            for (int i = 1; i + 1 < int(pixels.size()); ++i) {
+                indices.insert(indices.end(), {0, i, i + 1});
+            }
+            fillTriangles(pixels, indices, primitive.color);
+        }
+        break;
+    case PrimitiveKind::Circle: {
+        const Vec2 centre = pixels.front();
+        const float radius = m_viewport.lengthToPixels(primitive.radius);
+        const int steps = std::clamp(int(radius), 12, 96);
+        std::vector<Vec2> ring;
+        for (int i = 0; i < steps; ++i) {
+            const float angle = 2.0f * kPi * float(i) / float(steps);
+            ring.push_back(Vec2(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)));
+        }
+        if (!primitive.filled) {
+            drawOutline(ring, true, lineWidth, primitive.color);
+            break;
+        }
+        ring.insert(ring.begin(), centre);
+        std::vector<int> indices;
+        for (int i = 1; i <= steps; ++i) {
+            indices.insert(indices.end(), {0, i, i == steps ? 1 : i + 1});
+        }
+        fillTriangles(ring, indices, primitive.color);
+        break;
+    }
+    }
+}
+
+void SdlBackend::drawText(const DrawText& text)
+{
+    if (text.text.empty() || m_clips.empty() || m_clips.back().w <= 0 || m_clips.back().h <= 0) {
+        return;
+    }
+    const bool bitmapFont = endsWith(text.font, ".fnt");
+    // The font's line skip is about 1.17 sizes; a bitmap label's size is its line height.
+    const float designSize = bitmapFont ? text.fontSize / 1.17f : text.fontSize;
+    const int pixelSize = std::max(4, int(std::lround(m_viewport.lengthToPixels(designSize))));
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = m_text.textTexture(text.text, pixelSize, width, height);
+    if (texture == nullptr) {
+        return;
+    }
+    const Vec2 topLeft = m_viewport.toPixels(Vec2(text.origin.x, text.origin.y + text.dimensions.height));
+    SDL_FRect target = {topLeft.x, topLeft.y, float(width), float(height)};
+    if (bitmapFont) {
+        target.x += (m_viewport.lengthToPixels(text.dimensions.width) - float(width)) * 0.5f;
+        target.y += (m_viewport.lengthToPixels(text.dimensions.height) - float(height)) * 0.5f;
+    }
+    SDL_SetTextureColorMod(texture, text.color.r, text.color.g, text.color.b);
+    SDL_SetTextureAlphaMod(texture, text.opacity);
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &target);
+}
+
+void SdlBackend::beginClip(const std::vector<Vec2>& worldPolygon, bool inverted)
+{
+    ClipRect clip = m_clips.empty() ? ClipRect{} : m_clips.back();
+    if (!inverted && !worldPolygon.empty()) {
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (const Vec2& p : worldPolygon) {
+            const Vec2 q = m_viewport.toPixels(p);
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        // Pixels whose centres lie inside, intersected with the clip around it.
+        const int left = std::max(clip.x, int(std::lround(minX)));
+        const int top = std::max(clip.y, int(std::lround(minY)));
+        const int right = std::min(clip.x + clip.w, int(std::lround(maxX)));
+        const int bottom = std::min(clip.y + clip.h, int(std::lround(maxY)));
+        clip = ClipRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    } else if (!inverted) {
+        clip.w = clip.h = 0;
+    }
+    m_clips.push_back(clip);
+    applyClip();
+}
+
+void SdlBackend::endClip()
+{
+    if (m_clips.size() <= 1) {
+        logWarn("SdlBackend::endClip without beginClip");
+        return;
+    }
+    m_clips.pop_back();
+    applyClip();
+}
+
+void SdlBackend::endFrame()
+{
+    if (m_clips.size() > 1) {
+        logWarn("SdlBackend::endFrame with %d clip(s) still open", int(m_clips.size()) - 1);
+    }
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_text.endFrame();
+    m_inFrame = false;
+    ++m_frames;
+}
+
+} // namespace pf
