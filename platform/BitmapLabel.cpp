@@ -225,8 +225,8 @@ void BitmapLabel::draw(RenderBackend& renderer, const AffineTransform& nodeToWor
     text.fontSize = getLineHeight();
     text.origin = nodeToWorld.apply(Vec2::ZERO);
     text.dimensions = getContentSize();
-    text.opacity = getDisplayedOpacity();
-    text.color = getDisplayedColor();
+    text.opacity = getVisitOpacity();
+    text.color = getVisitColor();
     renderer.drawText(text);
 }
 

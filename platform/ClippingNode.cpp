@@ -53,10 +53,7 @@ void ClippingNode::setAlphaThreshold(float threshold) {
     m_alphaThreshold = std::min(1.0f, std::max(0.0f, threshold));
 }
 
-std::vector<Vec2> ClippingNode::clipPolygon(const AffineTransform& nodeToWorld) const {
-    if (m_stencil == nullptr) {
-        return {};
-    }
+std::array<Vec2, 4> ClippingNode::clipPolygon(const AffineTransform& nodeToWorld) const {
     Rect outline(Vec2::ZERO, m_stencil->getContentSize());
     if (auto* drawNode = dynamic_cast<DrawNode*>(m_stencil)) {
         outline = drawNode->getShapesBounds();
@@ -69,7 +66,11 @@ std::vector<Vec2> ClippingNode::clipPolygon(const AffineTransform& nodeToWorld) 
 }
 
 std::vector<Vec2> ClippingNode::getClipPolygon() const {
-    return clipPolygon(getNodeToWorldTransform());
+    if (m_stencil == nullptr) {
+        return {};
+    }
+    const std::array<Vec2, 4> polygon = clipPolygon(getNodeToWorldTransform());
+    return std::vector<Vec2>(polygon.begin(), polygon.end());
 }
 
 void ClippingNode::onEnter() {
@@ -107,17 +108,19 @@ void ClippingNode::cleanup() {
     Node::cleanup();
 }
 
-void ClippingNode::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) {
+void ClippingNode::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                         const Color3B& parentColor) {
     if (!isVisible()) {
         return;
     }
     if (m_stencil == nullptr) {
-        Node::visit(renderer, parentToWorld, parentOpacity);
+        Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
         return;
     }
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    renderer.beginClip(clipPolygon(toWorld), m_inverted);
-    Node::visit(renderer, parentToWorld, parentOpacity);
+    const std::array<Vec2, 4> polygon = clipPolygon(toWorld);
+    renderer.beginClip(polygon.data(), polygon.size(), m_inverted);
+    Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
     renderer.endClip();
 }
 

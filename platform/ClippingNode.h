@@ -3,6 +3,8 @@
 // move or be animated. Clipping only hides: it takes no touches and blocks none.
 #pragma once
 
+#include <array>
+
 #include "platform/Node.h"
 
 #include <vector>
@@ -39,13 +41,15 @@ public:
     void onExit() override;
     void cleanup() override;
     // Wraps the children's drawing in the backend's beginClip/endClip.
-    void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
+    void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+               const Color3B& parentColor) override;
 
 protected:
     ClippingNode() = default;
 
 private:
-    std::vector<Vec2> clipPolygon(const AffineTransform& nodeToWorld) const;
+    // The stencil's outline in the world; needs a stencil.
+    std::array<Vec2, 4> clipPolygon(const AffineTransform& nodeToWorld) const;
 
     Node* m_stencil = nullptr;
     bool m_inverted = false;

@@ -36,13 +36,16 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height)
 void ColorLayer::draw(RenderBackend& renderer, const AffineTransform& nodeToWorld)
 {
     const Size& size = getContentSize();
-    const Color3B c = getDisplayedColor();
+    const Color3B& c = getVisitColor();
+    const Vec2 corners[4] = {nodeToWorld.apply(Vec2(0.0f, 0.0f)), nodeToWorld.apply(Vec2(size.width, 0.0f)),
+                             nodeToWorld.apply(Vec2(size.width, size.height)),
+                             nodeToWorld.apply(Vec2(0.0f, size.height))};
     DrawPrimitive quad;
     quad.kind = PrimitiveKind::Polygon;
     quad.filled = true;
-    quad.color = Color4F(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, getDisplayedOpacity() / 255.0f);
-    quad.points = {nodeToWorld.apply(Vec2(0.0f, 0.0f)), nodeToWorld.apply(Vec2(size.width, 0.0f)),
-                   nodeToWorld.apply(Vec2(size.width, size.height)), nodeToWorld.apply(Vec2(0.0f, size.height))};
+    quad.color = Color4F(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, getVisitOpacity() / 255.0f);
+    quad.points = corners;
+    quad.pointCount = 4;
     renderer.drawPrimitive(quad);
 }
 

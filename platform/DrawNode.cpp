@@ -103,12 +103,15 @@ Rect DrawNode::getShapesBounds() const {
 }
 
 void DrawNode::draw(RenderBackend& renderer, const AffineTransform& nodeToWorld) {
-    const uint8_t opacity = getDisplayedOpacity();
+    const uint8_t opacity = getVisitOpacity();
     for (const Shape& shape : m_shapes) {
-        DrawPrimitive primitive;
+        m_worldPoints.clear();
         for (const Vec2& p : shape.points) {
-            primitive.points.push_back(nodeToWorld.apply(p));
+            m_worldPoints.push_back(nodeToWorld.apply(p));
         }
+        DrawPrimitive primitive;
+        primitive.points = m_worldPoints.data();
+        primitive.pointCount = m_worldPoints.size();
         switch (shape.kind) {
         case ShapeKind::DOT:
             primitive.kind = PrimitiveKind::Circle;

@@ -52,6 +52,8 @@ protected:
 
 private:
     std::vector<Shape> m_shapes;
+    // Scratch for draw(), kept to spare an allocation per shape and frame.
+    std::vector<Vec2> m_worldPoints;
 };
 
 } // namespace pf

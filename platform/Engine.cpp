@@ -270,10 +270,10 @@ void Engine::draw()
     RenderBackend& renderer = *m_renderBackend;
     renderer.beginFrame();
     if (m_running) {
-        m_running->visit(renderer, AffineTransform::IDENTITY, 255);
+        m_running->visit(renderer, AffineTransform::IDENTITY, 255, Color3B::WHITE);
     }
     if (m_notificationNode) {
-        m_notificationNode->visit(renderer, AffineTransform::IDENTITY, 255);
+        m_notificationNode->visit(renderer, AffineTransform::IDENTITY, 255, Color3B::WHITE);
     }
     renderer.endFrame();
 }

@@ -147,16 +147,17 @@ void FadeTransition::releaseOutScene()
     }
 }
 
-void FadeTransition::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity)
+void FadeTransition::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                           const Color3B& parentColor)
 {
     if (!isVisible()) {
         return;
     }
     Scene* shown = m_phase == Phase::FadingOut || m_phase == Phase::Idle ? m_outScene : m_inScene;
     if (shown) {
-        shown->visit(renderer, parentToWorld, parentOpacity);
+        shown->visit(renderer, parentToWorld, parentOpacity, parentColor);
     }
-    Scene::visit(renderer, parentToWorld, parentOpacity);
+    Scene::visit(renderer, parentToWorld, parentOpacity, parentColor);
 }
 
 } // namespace pf

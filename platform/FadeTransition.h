@@ -32,7 +32,8 @@ public:
     void finishNow();
 
     void onEnter() override;
-    void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
+    void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+               const Color3B& parentColor) override;
 
 protected:
     FadeTransition() = default;

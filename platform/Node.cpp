@@ -274,6 +274,7 @@ void Node::releaseAll(const std::vector<Node*>& nodes)
 void Node::setPosition(const Vec2& position)
 {
     m_position = position;
+    m_transformDirty = true;
 }
 
 void Node::setPosition(float x, float y)
@@ -294,6 +295,7 @@ void Node::setPositionY(float y)
 void Node::setAnchorPoint(const Vec2& anchor)
 {
     m_anchorPoint = anchor;
+    m_transformDirty = true;
 }
 
 Vec2 Node::getAnchorPointInPoints() const
@@ -304,41 +306,57 @@ Vec2 Node::getAnchorPointInPoints() const
 void Node::ignoreAnchorPointForPosition(bool ignore)
 {
     m_ignoreAnchorPointForPosition = ignore;
+    m_transformDirty = true;
 }
 
 void Node::setContentSize(const Size& size)
 {
     m_contentSize = size;
+    m_transformDirty = true;
 }
 
 void Node::setScale(float scale)
 {
     m_scaleX = scale;
     m_scaleY = scale;
+    m_transformDirty = true;
 }
 
 void Node::setScale(float scaleX, float scaleY)
 {
     m_scaleX = scaleX;
     m_scaleY = scaleY;
+    m_transformDirty = true;
 }
 
 void Node::setScaleX(float scaleX)
 {
     m_scaleX = scaleX;
+    m_transformDirty = true;
 }
 
 void Node::setScaleY(float scaleY)
 {
     m_scaleY = scaleY;
+    m_transformDirty = true;
 }
 
 void Node::setRotation(float degrees)
 {
     m_rotation = degrees;
+    m_transformDirty = true;
 }
 
-AffineTransform Node::getNodeToParentTransform() const
+const AffineTransform& Node::getNodeToParentTransform() const
+{
+    if (m_transformDirty) {
+        m_transform = computeNodeToParentTransform();
+        m_transformDirty = false;
+    }
+    return m_transform;
+}
+
+AffineTransform Node::computeNodeToParentTransform() const
 {
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = m_position;
@@ -641,22 +659,27 @@ void Node::resume()
 
 // --- drawing ----------------------------------------------------------------
 
-void Node::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity)
+void Node::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                 const Color3B& parentColor)
 {
-    (void)parentOpacity;
     if (!m_visible) {
         return;
     }
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    const uint8_t opacity = getDisplayedOpacity();
+    m_visitOpacity = static_cast<uint8_t>(unsigned(m_opacity) * parentOpacity / 255u);
+    m_visitColor = Color3B(static_cast<uint8_t>(m_color.r * parentColor.r / 255u),
+                           static_cast<uint8_t>(m_color.g * parentColor.g / 255u),
+                           static_cast<uint8_t>(m_color.b * parentColor.b / 255u));
+    const uint8_t childOpacity = m_cascadeOpacity ? m_visitOpacity : 255;
+    const Color3B childColor = m_cascadeColor ? m_visitColor : Color3B::WHITE;
     ++m_visiting;
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
-        m_children[i]->visit(renderer, toWorld, opacity);
+        m_children[i]->visit(renderer, toWorld, childOpacity, childColor);
     }
     draw(renderer, toWorld);
     for (; i < m_children.size(); ++i) {
-        m_children[i]->visit(renderer, toWorld, opacity);
+        m_children[i]->visit(renderer, toWorld, childOpacity, childColor);
     }
     --m_visiting;
 }

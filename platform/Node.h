@@ -108,7 +108,8 @@ public:
     float getRotation() const { return m_rotation; }
     // The content rectangle in the parent's space (axis-aligned hull).
     virtual Rect getBoundingBox() const;
-    AffineTransform getNodeToParentTransform() const;
+    // Kept until a geometry setter changes it.
+    const AffineTransform& getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
@@ -181,16 +182,28 @@ public:
     // --- drawing ------------------------------------------------------------
     // Draws this subtree when visible: children with z < 0, then draw(), then the
     // rest. The tree of a node being drawn must not change (addChild/removeChild
-    // on it are refused meanwhile).
-    virtual void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity);
+    // on it are refused meanwhile). parentOpacity and parentColor are what reaches
+    // this node from above (the parent's displayed look when it cascades, else
+    // opaque white); each node's look and transform are worked out once per visit.
+    virtual void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                       const Color3B& parentColor);
+    // Draws this node alone; the displayed look of the visit is getVisitOpacity()
+    // and getVisitColor().
     virtual void draw(RenderBackend& renderer, const AffineTransform& nodeToWorld);
+    // The opacity and colour a visit of this node hands its children.
+    uint8_t getOpacityForChildren() const { return m_cascadeOpacity ? getDisplayedOpacity() : 255; }
+    Color3B getColorForChildren() const { return m_cascadeColor ? getDisplayedColor() : Color3B::WHITE; }
 
 protected:
     Node();
     bool isTreeLocked() const { return m_visiting > 0; }
+    // The displayed look as cascaded by the visit under way; valid inside draw().
+    uint8_t getVisitOpacity() const { return m_visitOpacity; }
+    const Color3B& getVisitColor() const { return m_visitColor; }
 
 private:
     void detachChild(Node* child, bool cleanup);
+    AffineTransform computeNodeToParentTransform() const;
     void sortChild(Node* child);
     std::vector<Node*> retainedChildren() const;
     static void releaseAll(const std::vector<Node*>& nodes);
@@ -209,12 +222,16 @@ private:
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
     bool m_ignoreAnchorPointForPosition = false;
+    mutable AffineTransform m_transform;
+    mutable bool m_transformDirty = true;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;
     Color3B m_color = Color3B::WHITE;
     bool m_cascadeOpacity = true;
     bool m_cascadeColor = false;
+    uint8_t m_visitOpacity = 255;
+    Color3B m_visitColor = Color3B::WHITE;
 
     bool m_running = false;
     // Between onEnterTransitionDidFinish and onExit.

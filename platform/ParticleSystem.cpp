@@ -322,8 +322,8 @@ void ParticleSystem::draw(RenderBackend& renderer, const AffineTransform& nodeTo
     } else if (m_positionType == PositionType::RELATIVE) {
         originToWorld = getNodeToParentTransform().invert().concat(nodeToWorld);
     }
-    const uint8_t opacity = getDisplayedOpacity();
-    const Color3B tint = getDisplayedColor();
+    const uint8_t opacity = getVisitOpacity();
+    const Color3B tint = getVisitColor();
     const Size textureSize = m_texture->getContentSize();
     for (const Particle& p : m_particles) {
         const Vec2 centre = originToWorld.apply(p.startPosition + p.position);
@@ -333,7 +333,7 @@ void ParticleSystem::draw(RenderBackend& renderer, const AffineTransform& nodeTo
         const float s = std::sin(radians);
         const Vec2 offsets[4] = {Vec2(-half, -half), Vec2(half, -half), Vec2(half, half), Vec2(-half, half)};
         DrawQuad quad;
-        quad.texturePath = m_texture->getPath();
+        quad.texture = m_texture;
         quad.textureRect = Rect(Vec2::ZERO, textureSize);
         for (int k = 0; k < 4; ++k) {
             quad.corners[k] = centre + Vec2(offsets[k].x * c - offsets[k].y * s, offsets[k].x * s + offsets[k].y * c);

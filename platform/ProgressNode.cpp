@@ -1,5 +1,7 @@
 #include "platform/ProgressNode.h"
 
+#include <array>
+
 #include "platform/Log.h"
 #include "platform/RenderBackend.h"
 
@@ -79,7 +81,7 @@ Rect ProgressNode::shownBarFraction() const {
     return Rect(min, Size(share.x, share.y));
 }
 
-std::vector<Vec2> ProgressNode::radialShape() const {
+void ProgressNode::radialShape(std::vector<Vec2>& shape) const {
     const Size size = getContentSize();
     const Vec2 centre(m_midpoint.x * size.width, m_midpoint.y * size.height);
     const float sweep = 2.0f * kPi * (m_percentage / 100.0f);
@@ -98,35 +100,31 @@ std::vector<Vec2> ProgressNode::radialShape() const {
         return Vec2(centre.x + dx * t, centre.y + dy * t);
     };
     // Angles (clockwise from up, in the sweep's direction) of the four corners.
-    std::vector<float> cornerAngles;
-    for (const Vec2& corner : {Vec2(size.width, size.height), Vec2(size.width, 0.0f), Vec2(0.0f, 0.0f),
-                               Vec2(0.0f, size.height)}) {
-        const Vec2 d = corner - centre;
+    const Vec2 corners[4] = {Vec2(size.width, size.height), Vec2(size.width, 0.0f), Vec2(0.0f, 0.0f),
+                             Vec2(0.0f, size.height)};
+    std::array<float, 4> cornerAngles{};
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 d = corners[i] - centre;
         float angle = std::atan2(d.x * direction, d.y);
         if (angle < 0.0f) {
             angle += 2.0f * kPi;
         }
-        cornerAngles.push_back(angle);
+        cornerAngles[i] = angle;
     }
     std::sort(cornerAngles.begin(), cornerAngles.end());
 
-    std::vector<Vec2> shape{centre, edgePoint(0.0f)};
+    shape.clear();
+    shape.push_back(centre);
+    shape.push_back(edgePoint(0.0f));
     for (float angle : cornerAngles) {
         if (angle > 0.0f && angle < sweep) {
             shape.push_back(edgePoint(angle));
         }
     }
     shape.push_back(edgePoint(sweep));
-    return shape;
 }
 
-std::vector<Vec2> ProgressNode::getShownShape() const {
-    if (m_percentage <= 0.0f || m_sprite == nullptr) {
-        return {};
-    }
-    if (m_type == Type::RADIAL) {
-        return radialShape();
-    }
+std::array<Vec2, 4> ProgressNode::barShape() const {
     const Size size = getContentSize();
     const Rect f = shownBarFraction();
     const float x0 = f.getMinX() * size.width;
@@ -136,6 +134,20 @@ std::vector<Vec2> ProgressNode::getShownShape() const {
     return {Vec2(x0, y0), Vec2(x1, y0), Vec2(x1, y1), Vec2(x0, y1)};
 }
 
+std::vector<Vec2> ProgressNode::getShownShape() const {
+    if (m_percentage <= 0.0f || m_sprite == nullptr) {
+        return {};
+    }
+    std::vector<Vec2> shape;
+    if (m_type == Type::RADIAL) {
+        radialShape(shape);
+        return shape;
+    }
+    const std::array<Vec2, 4> bar = barShape();
+    shape.assign(bar.begin(), bar.end());
+    return shape;
+}
+
 void ProgressNode::draw(RenderBackend& renderer, const AffineTransform& nodeToWorld) {
     if (m_sprite == nullptr || m_sprite->getTexture() == nullptr || m_percentage <= 0.0f) {
         return;
@@ -143,11 +155,11 @@ void ProgressNode::draw(RenderBackend& renderer, const AffineTransform& nodeToWo
     const Size size = getContentSize();
     const Rect& source = m_sprite->getTextureRect();
     DrawQuad quad;
-    quad.texturePath = m_sprite->getTexture()->getPath();
+    quad.texture = m_sprite->getTexture();
     // The sprite's own look counts too: callers set opacity on either node.
-    const Color3B own = getDisplayedColor();
+    const Color3B own = getVisitColor();
     const Color3B sprite = m_sprite->getColor();
-    quad.opacity = scaled(getDisplayedOpacity(), m_sprite->getOpacity());
+    quad.opacity = scaled(getVisitOpacity(), m_sprite->getOpacity());
     quad.color = Color3B(scaled(own.r, sprite.r), scaled(own.g, sprite.g), scaled(own.b, sprite.b));
     quad.flippedX = m_sprite->isFlippedX();
     quad.flippedY = m_sprite->isFlippedY();
@@ -157,7 +169,7 @@ void ProgressNode::draw(RenderBackend& renderer, const AffineTransform& nodeToWo
         quad.textureRect = Rect(source.origin.x + f.getMinX() * source.size.width,
                                 source.origin.y + f.getMinY() * source.size.height,
                                 f.size.width * source.size.width, f.size.height * source.size.height);
-        const std::vector<Vec2> corners = getShownShape();
+        const std::array<Vec2, 4> corners = barShape();
         for (size_t i = 0; i < 4; ++i) {
             quad.corners[i] = nodeToWorld.apply(corners[i]);
         }
@@ -174,11 +186,11 @@ void ProgressNode::draw(RenderBackend& renderer, const AffineTransform& nodeToWo
         renderer.drawQuad(quad);
         return;
     }
-    std::vector<Vec2> sector = radialShape();
-    for (Vec2& p : sector) {
+    radialShape(m_sector);
+    for (Vec2& p : m_sector) {
         p = nodeToWorld.apply(p);
     }
-    renderer.beginClip(sector, false);
+    renderer.beginClip(m_sector.data(), m_sector.size(), false);
     renderer.drawQuad(quad);
     renderer.endClip();
 }

@@ -3,6 +3,8 @@
 // change rate (BAR). Driven by ProgressTo / ProgressFromTo. Anchor (0.5, 0.5).
 #pragma once
 
+#include <array>
+
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 
@@ -51,7 +53,9 @@ protected:
 
 private:
     Rect shownBarFraction() const;
-    std::vector<Vec2> radialShape() const;
+    // The swept polygon in node space, into `shape` (its buffer is reused).
+    void radialShape(std::vector<Vec2>& shape) const;
+    std::array<Vec2, 4> barShape() const;
 
     Sprite* m_sprite = nullptr;
     Type m_type = Type::RADIAL;
@@ -59,6 +63,8 @@ private:
     bool m_reverse = false;
     Vec2 m_midpoint{0.5f, 0.5f};
     Vec2 m_barChangeRate{1.0f, 1.0f};
+    // Scratch for draw().
+    std::vector<Vec2> m_sector;
 };
 
 } // namespace pf

@@ -75,10 +75,13 @@ void RenderTexture::visitNode(Node* node) {
         logWarn("RenderTexture::visitNode: needs a node, between begin() and end()");
         return;
     }
-    const AffineTransform parentToWorld =
-        node->getParent() != nullptr ? node->getParent()->getNodeToWorldTransform() : AffineTransform::IDENTITY;
-    const uint8_t parentOpacity = node->getParent() != nullptr ? node->getParent()->getDisplayedOpacity() : 255;
-    node->visit(m_target, parentToWorld, parentOpacity);
+    const Node* parent = node->getParent();
+    if (parent == nullptr) {
+        node->visit(m_target, AffineTransform::IDENTITY, 255, Color3B::WHITE);
+        return;
+    }
+    node->visit(m_target, parent->getNodeToWorldTransform(), parent->getOpacityForChildren(),
+                parent->getColorForChildren());
 }
 
 void RenderTexture::end() {

@@ -3,6 +3,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/RenderBackend.h"
+#include "platform/Numeric.h"
+#include "platform/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,6 @@ namespace {
 
 // Stepped time is summed in floats by the callers; a boundary this close counts as
 // reached, so 30 steps of 1/30 s complete a 1 s animation.
-constexpr double kTimeEpsilon = 1e-5;
 // Bounds the work of one step when dt is huge next to a tiny looping animation.
 constexpr int kMaxPassesPerStep = 1000;
 constexpr int kMaxSwitchesPerStep = 64;
@@ -95,12 +96,20 @@ bool SkeletonNode::initWithFiles(const std::string& jsonFile, const std::string&
     }
     m_jsonFile = jsonFile;
     m_atlasPage = directoryOf(atlasFile) + page;
+    // The page through the cache when the image is there; else a texture of the
+    // atlas's size for the page, so the draw seam still has one to name.
+    Texture2D* texture = TextureCache::getInstance()->addImage(m_atlasPage);
+    if (texture == nullptr) {
+        texture = Texture2D::create(m_atlasPage, clampedInt(m_pageSize.width), clampedInt(m_pageSize.height));
+    }
+    assignRetained(m_pageTexture, texture);
     m_skeletonScale = scale;
     return true;
 }
 
 SkeletonNode::~SkeletonNode()
 {
+    assignRetained(m_pageTexture, static_cast<Texture2D*>(nullptr));
     // No notices from a dying node: its listeners may belong to an owner that is
     // being destroyed too.
     for (Track& track : m_tracks) {
@@ -373,19 +382,19 @@ void SkeletonNode::fireKeyed(int trackIndex, TrackItem* entry)
 
 void SkeletonNode::draw(RenderBackend& renderer, const AffineTransform& nodeToWorld)
 {
-    if (m_pageSize.width <= 0.0f || m_pageSize.height <= 0.0f) return;
+    if (m_pageTexture == nullptr || m_pageSize.width <= 0.0f || m_pageSize.height <= 0.0f) return;
     // The skeleton's origin is at its feet: the page stands centred on it.
     const float w = m_pageSize.width * m_skeletonScale;
     const float h = m_pageSize.height * m_skeletonScale;
     DrawQuad quad;
-    quad.texturePath = m_atlasPage;
+    quad.texture = m_pageTexture;
     quad.textureRect = Rect(0.0f, 0.0f, m_pageSize.width, m_pageSize.height);
     quad.corners[0] = nodeToWorld.apply(Vec2(-w * 0.5f, 0.0f));
     quad.corners[1] = nodeToWorld.apply(Vec2(w * 0.5f, 0.0f));
     quad.corners[2] = nodeToWorld.apply(Vec2(w * 0.5f, h));
     quad.corners[3] = nodeToWorld.apply(Vec2(-w * 0.5f, h));
-    quad.opacity = getDisplayedOpacity();
-    quad.color = getDisplayedColor();
+    quad.opacity = getVisitOpacity();
+    quad.color = getVisitColor();
     renderer.drawQuad(quad);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/Node.h"
 #include "platform/SkeletonData.h"
+#include "platform/Texture2D.h"
 #include "platform/TrackItem.h"
 
 #include <deque>
@@ -127,6 +128,7 @@ private:
     std::string m_jsonFile;
     std::string m_atlasPage;
     Size m_pageSize;
+    Texture2D* m_pageTexture = nullptr;
     float m_skeletonScale = 1.0f;
     float m_timeScale = 1.0f;
     std::string m_skin;

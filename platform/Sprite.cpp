@@ -191,14 +191,14 @@ void Sprite::draw(RenderBackend& renderer, const AffineTransform& nodeToWorld) {
     const float w = m_rect.size.width;
     const float h = m_rect.size.height;
     DrawQuad quad;
-    quad.texturePath = m_texture->getPath();
+    quad.texture = m_texture;
     quad.textureRect = m_rect;
     quad.corners[0] = nodeToWorld.apply(Vec2(0.0f, 0.0f));
     quad.corners[1] = nodeToWorld.apply(Vec2(w, 0.0f));
     quad.corners[2] = nodeToWorld.apply(Vec2(w, h));
     quad.corners[3] = nodeToWorld.apply(Vec2(0.0f, h));
-    quad.opacity = getDisplayedOpacity();
-    quad.color = getDisplayedColor();
+    quad.opacity = getVisitOpacity();
+    quad.color = getVisitColor();
     quad.flippedX = m_flippedX;
     quad.flippedY = m_flippedY;
     renderer.drawQuad(quad);

@@ -168,6 +168,11 @@ void SystemLabel::layout() {
             start = newline + 1;
         }
     }
+    m_wrapped.clear();
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        m_wrapped += (i == 0 ? "" : "\n");
+        m_wrapped += m_lines[i];
+    }
     float widest = 0.0f;
     for (const std::string& line : m_lines) {
         widest = std::max(widest, measureWidth(line));
@@ -181,16 +186,14 @@ void SystemLabel::draw(RenderBackend& renderer, const AffineTransform& nodeToWor
     if (m_text.empty()) {
         return;
     }
-    const Color3B tint = getDisplayedColor();
+    const Color3B& tint = getVisitColor();
     DrawText text;
-    for (size_t i = 0; i < m_lines.size(); ++i) { // wrapped, so a backend need not wrap again
-        text.text += (i == 0 ? "" : "\n") + m_lines[i];
-    }
+    text.text = m_wrapped;
     text.font = m_fontName;
     text.fontSize = m_fontSize;
     text.origin = nodeToWorld.apply(Vec2::ZERO);
     text.dimensions = getContentSize();
-    text.opacity = scale(getDisplayedOpacity(), m_textColor.a);
+    text.opacity = scale(getVisitOpacity(), m_textColor.a);
     text.color = Color3B(scale(tint.r, m_textColor.r), scale(tint.g, m_textColor.g), scale(tint.b, m_textColor.b));
     renderer.drawText(text);
 }

@@ -62,6 +62,8 @@ private:
     TextHAlignment m_alignment = TextHAlignment::LEFT;
     Color4B m_textColor;
     std::vector<std::string> m_lines;
+    // The lines joined by '\n', as drawn (a backend need not wrap again).
+    std::string m_wrapped;
 };
 
 } // namespace pf

@@ -416,15 +416,16 @@ void TableView::onTouchCancelled(Touch* /*touch*/, Event* /*event*/)
 
 // --- drawing ----------------------------------------------------------------
 
-void TableView::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity)
+void TableView::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+                      const Color3B& parentColor)
 {
     if (!isVisible()) return;
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    const std::vector<Vec2> window = {
+    const Vec2 window[4] = {
         toWorld.apply(Vec2(0.0f, 0.0f)), toWorld.apply(Vec2(m_viewSize.width, 0.0f)),
         toWorld.apply(Vec2(m_viewSize.width, m_viewSize.height)), toWorld.apply(Vec2(0.0f, m_viewSize.height))};
-    renderer.beginClip(window, false);
-    Node::visit(renderer, parentToWorld, parentOpacity);
+    renderer.beginClip(window, 4, false);
+    Node::visit(renderer, parentToWorld, parentOpacity, parentColor);
     renderer.endClip();
 }
 

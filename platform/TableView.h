@@ -88,7 +88,8 @@ public:
 
     void onEnter() override;
     // Clips what the rows draw to the view.
-    void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity) override;
+    void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+               const Color3B& parentColor) override;
 
 protected:
     TableView() = default;

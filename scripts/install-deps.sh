@@ -8,6 +8,7 @@ PACKAGES=(
   libbox2d-dev libtinyxml2-dev
   libcurl4-openssl-dev libcjson-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev
+  libbenchmark-dev
   openjdk-17-jdk-headless
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
 )

@@ -84,7 +84,7 @@ TEST_F(BitmapLabelTest, WidthAlignmentAnchorAndDraw) {
     pf::Engine::getInstance()->step(1.0f / 30.0f);
     const pf::HeadlessBackend& backend = *pf::Engine::getInstance()->getHeadlessBackend();
     ASSERT_EQ(backend.getTextCount(), 1u);
-    const pf::DrawText& text = backend.getTexts()[0];
+    const pf::RecordedText& text = backend.getTexts()[0];
     EXPECT_EQ(text.text, "12");
     EXPECT_EQ(text.font, "fonts/Digits.fnt");
     EXPECT_EQ(text.origin, pf::Vec2(100, 85));

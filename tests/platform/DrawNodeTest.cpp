@@ -73,7 +73,7 @@ TEST_F(DrawNodeTest, DrawHandsPrimitivesOverInWorldSpace) {
 
     // The bordered polygon gives a fill and an outline.
     ASSERT_EQ(backend.getPrimitiveCount(), 4u);
-    const std::vector<pf::DrawPrimitive>& p = backend.getPrimitives();
+    const std::vector<pf::RecordedPrimitive>& p = backend.getPrimitives();
     EXPECT_EQ(p[0].kind, PrimitiveKind::Circle);
     EXPECT_EQ(p[0].points[0], Vec2(105, 205));
     EXPECT_EQ(p[0].radius, 3.0f);

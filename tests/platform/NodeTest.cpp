@@ -313,7 +313,7 @@ TEST_F(NodeTest, DrawsBelowThenSelfThenAboveAndSkipsInvisibleSubtrees)
     hidden->setVisible(false);
     root->addChild(hidden, -2);
     pf::HeadlessBackend backend;
-    root->visit(backend, pf::AffineTransform::IDENTITY, 255);
+    root->visit(backend, pf::AffineTransform::IDENTITY, 255, pf::Color3B::WHITE);
     EXPECT_EQ(order, (std::vector<std::string>{"zm1", "root", "z0a", "z0b", "z1"}));
 }
 
@@ -342,7 +342,7 @@ TEST_F(NodeTest, TreeEditsDuringDrawAreRefused)
     Node* root = Node::create();
     root->addChild(MeddlingNode::create());
     pf::HeadlessBackend backend;
-    root->visit(backend, pf::AffineTransform::IDENTITY, 255);
+    root->visit(backend, pf::AffineTransform::IDENTITY, 255, pf::Color3B::WHITE);
     EXPECT_EQ(root->getChildrenCount(), 1u);
     EXPECT_EQ(logLines.size(), 2u);
     root->removeAllChildren();

@@ -254,7 +254,7 @@ TEST_F(ParticleSystemTest, DrawHandsOneQuadPerParticle) {
     steps(1);
     ASSERT_EQ(backend.getQuadCount(), 5u);
     const pf::DrawQuad& quad = backend.getQuads()[0];
-    EXPECT_EQ(quad.texturePath, "Particles/spark.png");
+    EXPECT_EQ(quad.texture->getPath(), "Particles/spark.png");
     EXPECT_NEAR(quad.corners[0].x, 96.0f, 1e-3);
     EXPECT_NEAR(quad.corners[2].y, 104.0f, 1e-3);
 }

@@ -168,7 +168,7 @@ TEST_F(ProgressNodeTest, DrawClipsARadialSweepAndCutsABar) {
         EXPECT_EQ(backend.getQuadCount(), c.quads);
         EXPECT_EQ(backend.getClipCount(), c.clips);
         if (c.quads > 0) {
-            EXPECT_EQ(backend.getQuads()[0].texturePath, "Images/ui/black.png");
+            EXPECT_EQ(backend.getQuads()[0].texture->getPath(), "Images/ui/black.png");
             EXPECT_EQ(backend.getQuads()[0].opacity, 128);
         }
     }

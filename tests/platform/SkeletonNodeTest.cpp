@@ -349,7 +349,7 @@ TEST_F(SkeletonNodeTest, SteppedByTheEngineWhileOnStage)
     engine->step(0.0f);
     const pf::HeadlessBackend* backend = engine->getHeadlessBackend();
     ASSERT_EQ(backend->getQuadCount(), 1u);
-    EXPECT_EQ(backend->getQuads()[0].texturePath, kFixtures + "probe.png");
+    EXPECT_EQ(backend->getQuads()[0].texture->getPath(), kFixtures + "probe.png");
     EXPECT_EQ(backend->getQuads()[0].corners[0], pf::Vec2(36, 50));
     EXPECT_EQ(backend->getQuads()[0].corners[2], pf::Vec2(164, 114));
 }

@@ -159,9 +159,9 @@ TEST_F(SpriteTest, DrawHandsQuadsOverInDrawOrder) {
 
     const pf::HeadlessBackend& backend = drawFrame(parent);
     ASSERT_EQ(backend.getQuadCount(), 3u);
-    EXPECT_EQ(backend.getQuads()[0].texturePath, "Images/real.png");
-    EXPECT_EQ(backend.getQuads()[1].texturePath, "Images/listed.png");
-    EXPECT_EQ(backend.getQuads()[2].texturePath, "Images/photo.jpg");
+    EXPECT_EQ(backend.getQuads()[0].texture->getPath(), "Images/real.png");
+    EXPECT_EQ(backend.getQuads()[1].texture->getPath(), "Images/listed.png");
+    EXPECT_EQ(backend.getQuads()[2].texture->getPath(), "Images/photo.jpg");
 
     const pf::DrawQuad& quad = backend.getQuads()[1];
     // Anchor in the middle, scale 2: the 40 x 30 image spans 80 x 60 around (100, 50).

@@ -90,7 +90,7 @@ TEST_F(SystemLabelTest, SettersRelayoutAndDrawCarriesFontAndColour) {
     pf::Engine::getInstance()->step(1.0f / 30.0f);
     const pf::HeadlessBackend& backend = *pf::Engine::getInstance()->getHeadlessBackend();
     ASSERT_EQ(backend.getTextCount(), 1u);
-    const pf::DrawText& text = backend.getTexts()[0];
+    const pf::RecordedText& text = backend.getTexts()[0];
     EXPECT_EQ(text.text, "aaaa\nbbbb"); // handed over wrapped
     EXPECT_EQ(text.font, "Arial");
     EXPECT_EQ(text.fontSize, 20.0f);
