@@ -26,10 +26,10 @@ void RenderFanOut::drawText(const DrawText& text)
     m_second.drawText(text);
 }
 
-void RenderFanOut::beginClip(const std::vector<Vec2>& worldPolygon, bool inverted)
+void RenderFanOut::beginClip(const Vec2* worldPolygon, size_t pointCount, bool inverted)
 {
-    m_first.beginClip(worldPolygon, inverted);
-    m_second.beginClip(worldPolygon, inverted);
+    m_first.beginClip(worldPolygon, pointCount, inverted);
+    m_second.beginClip(worldPolygon, pointCount, inverted);
 }
 
 void RenderFanOut::endClip()

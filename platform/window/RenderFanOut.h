@@ -14,7 +14,7 @@ public:
     void drawQuad(const DrawQuad& quad) override;
     void drawPrimitive(const DrawPrimitive& primitive) override;
     void drawText(const DrawText& text) override;
-    void beginClip(const std::vector<Vec2>& worldPolygon, bool inverted) override;
+    void beginClip(const Vec2* worldPolygon, size_t pointCount, bool inverted) override;
     void endClip() override;
     void endFrame() override;
 

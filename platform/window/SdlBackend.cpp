@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace pf {
 
@@ -19,12 +18,6 @@ SDL_Color toSdl(const Color4F& c)
 {
     auto channel = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-bool endsWith(const std::string& text, const char* suffix)
-{
-    const size_t n = std::strlen(suffix);
-    return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
 } // namespace
@@ -68,9 +61,14 @@ void SdlBackend::applyClip()
     SDL_RenderSetClipRect(m_renderer, &rect);
 }
 
+bool SdlBackend::clippedAway() const
+{
+    return m_clips.empty() || m_clips.back().w <= 0 || m_clips.back().h <= 0;
+}
+
 void SdlBackend::drawQuad(const DrawQuad& quad)
 {
-    if (m_clips.empty() || m_clips.back().w <= 0 || m_clips.back().h <= 0) {
+    if (clippedAway()) {
         return;
     }
     TextureSlot slot;
@@ -99,103 +97,103 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
     SDL_RenderGeometry(m_renderer, slot.texture, vertices, 4, kIndices, 6);
 }
 
-void SdlBackend::fillTriangles(const std::vector<Vec2>& pixels, const std::vector<int>& indices,
+void SdlBackend::fillTriangles(const Vec2* pixels, size_t count, const int* indices, size_t indexCount,
                                const Color4F& color)
 {
-    if (pixels.empty() || indices.empty()) {
+    if (count == 0 || indexCount == 0) {
         return;
     }
     const SDL_Color c = toSdl(color);
-    std::vector<SDL_Vertex> vertices(pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        vertices[i].position = SDL_FPoint{pixels[i].x, pixels[i].y};
-        vertices[i].color = c;
-        vertices[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
+    m_vertices.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        m_vertices[i].position = SDL_FPoint{pixels[i].x, pixels[i].y};
+        m_vertices[i].color = c;
+        m_vertices[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
     }
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(),
-                       int(indices.size()));
+    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), int(count), indices, int(indexCount));
 }
 
 void SdlBackend::drawSegment(const Vec2& a, const Vec2& b, float width, const Color4F& color)
 {
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     const float half = std::max(width, 1.0f) * 0.5f;
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const float length = std::sqrt(dx * dx + dy * dy);
     if (length <= 0.0f) { // a dot: a square of the width
-        fillTriangles({Vec2(a.x - half, a.y - half), Vec2(a.x + half, a.y - half), Vec2(a.x + half, a.y + half),
-                       Vec2(a.x - half, a.y + half)},
-                      {0, 1, 2, 0, 2, 3}, color);
+        const Vec2 square[4] = {Vec2(a.x - half, a.y - half), Vec2(a.x + half, a.y - half),
+                                Vec2(a.x + half, a.y + half), Vec2(a.x - half, a.y + half)};
+        fillTriangles(square, 4, kQuad, 6, color);
         return;
     }
     const float nx = -dy / length * half;
     const float ny = dx / length * half;
-    fillTriangles({Vec2(a.x + nx, a.y + ny), Vec2(b.x + nx, b.y + ny), Vec2(b.x - nx, b.y - ny),
-                   Vec2(a.x - nx, a.y - ny)},
-                  {0, 1, 2, 0, 2, 3}, color);
+    const Vec2 band[4] = {Vec2(a.x + nx, a.y + ny), Vec2(b.x + nx, b.y + ny), Vec2(b.x - nx, b.y - ny),
+                          Vec2(a.x - nx, a.y - ny)};
+    fillTriangles(band, 4, kQuad, 6, color);
 }
 
-void SdlBackend::drawOutline(const std::vector<Vec2>& pixels, bool closed, float width, const Color4F& color)
+void SdlBackend::drawOutline(const Vec2* pixels, size_t count, bool closed, float width, const Color4F& color)
 {
-    for (size_t i = 0; i + 1 < pixels.size(); ++i) {
+    for (size_t i = 0; i + 1 < count; ++i) {
         drawSegment(pixels[i], pixels[i + 1], width, color);
     }
-    if (closed && pixels.size() > 2) {
-        drawSegment(pixels.back(), pixels.front(), width, color);
+    if (closed && count > 2) {
+        drawSegment(pixels[count - 1], pixels[0], width, color);
     }
 }
 
 void SdlBackend::drawPrimitive(const DrawPrimitive& primitive)
 {
-    if (primitive.points.empty() || m_clips.empty() || m_clips.back().w <= 0 || m_clips.back().h <= 0) {
+    if (primitive.points == nullptr || primitive.pointCount == 0 || clippedAway()) {
         return;
     }
-    std::vector<Vec2> pixels;
-    pixels.reserve(primitive.points.size());
-    for (const Vec2& p : primitive.points) {
-        pixels.push_back(m_viewport.toPixels(p));
+    m_pixels.resize(primitive.pointCount);
+    for (size_t i = 0; i < primitive.pointCount; ++i) {
+        m_pixels[i] = m_viewport.toPixels(primitive.points[i]);
     }
+    const size_t count = m_pixels.size();
     const float lineWidth = m_viewport.lengthToPixels(primitive.lineWidth);
     switch (primitive.kind) {
     case PrimitiveKind::Points:
-        for (const Vec2& p : pixels) {
+        for (const Vec2& p : m_pixels) {
             drawSegment(p, p, lineWidth, primitive.color);
         }
         break;
     case PrimitiveKind::Lines:
-        drawOutline(pixels, false, lineWidth, primitive.color);
+        drawOutline(m_pixels.data(), count, false, lineWidth, primitive.color);
         break;
     case PrimitiveKind::Polygon:
         if (!primitive.filled) {
-            drawOutline(pixels, true, lineWidth, primitive.color);
-        } else if (pixels.size() >= 3) {
+            drawOutline(m_pixels.data(), count, true, lineWidth, primitive.color);
+        } else if (count >= 3) {
             // A fan: exact for the convex shapes draw nodes and layers make.
-            std::vector<int> indices;
-            for (int i = 1; i + 1 < int(pixels.size()); ++i) {
-                indices.insert(indices.end(), {0, i, i + 1});
+            m_indices.clear();
+            for (int i = 1; i + 1 < int(count); ++i) {
+                m_indices.insert(m_indices.end(), {0, i, i + 1});
             }
-            fillTriangles(pixels, indices, primitive.color);
+            fillTriangles(m_pixels.data(), count, m_indices.data(), m_indices.size(), primitive.color);
         }
         break;
     case PrimitiveKind::Circle: {
-        const Vec2 centre = pixels.front();
+        const Vec2 centre = m_pixels.front();
         const float radius = m_viewport.lengthToPixels(primitive.radius);
         const int steps = std::clamp(int(radius), 12, 96);
-        std::vector<Vec2> ring;
+        m_ring.clear();
+        m_ring.push_back(centre);
         for (int i = 0; i < steps; ++i) {
             const float angle = 2.0f * kPi * float(i) / float(steps);
-            ring.push_back(Vec2(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)));
+            m_ring.push_back(Vec2(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)));
         }
         if (!primitive.filled) {
-            drawOutline(ring, true, lineWidth, primitive.color);
+            drawOutline(m_ring.data() + 1, size_t(steps), true, lineWidth, primitive.color);
             break;
         }
-        ring.insert(ring.begin(), centre);
-        std::vector<int> indices;
+        m_indices.clear();
         for (int i = 1; i <= steps; ++i) {
-            indices.insert(indices.end(), {0, i, i == steps ? 1 : i + 1});
+            m_indices.insert(m_indices.end(), {0, i, i == steps ? 1 : i + 1});
         }
-        fillTriangles(ring, indices, primitive.color);
+        fillTriangles(m_ring.data(), m_ring.size(), m_indices.data(), m_indices.size(), primitive.color);
         break;
     }
     }
@@ -203,10 +201,10 @@ void SdlBackend::drawPrimitive(const DrawPrimitive& primitive)
 
 void SdlBackend::drawText(const DrawText& text)
 {
-    if (text.text.empty() || m_clips.empty() || m_clips.back().w <= 0 || m_clips.back().h <= 0) {
+    if (text.text.empty() || clippedAway()) {
         return;
     }
-    const bool bitmapFont = endsWith(text.font, ".fnt");
+    const bool bitmapFont = text.font.size() >= 4 && text.font.substr(text.font.size() - 4) == ".fnt";
     // The font's line skip is about 1.17 sizes; a bitmap label's size is its line height.
     const float designSize = bitmapFont ? text.fontSize / 1.17f : text.fontSize;
     const int pixelSize = std::max(4, int(std::lround(m_viewport.lengthToPixels(designSize))));
@@ -227,13 +225,13 @@ void SdlBackend::drawText(const DrawText& text)
     SDL_RenderCopyF(m_renderer, texture, nullptr, &target);
 }
 
-void SdlBackend::beginClip(const std::vector<Vec2>& worldPolygon, bool inverted)
+void SdlBackend::beginClip(const Vec2* worldPolygon, size_t pointCount, bool inverted)
 {
     ClipRect clip = m_clips.empty() ? ClipRect{} : m_clips.back();
-    if (!inverted && !worldPolygon.empty()) {
+    if (!inverted && worldPolygon != nullptr && pointCount > 0) {
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-        for (const Vec2& p : worldPolygon) {
-            const Vec2 q = m_viewport.toPixels(p);
+        for (size_t i = 0; i < pointCount; ++i) {
+            const Vec2 q = m_viewport.toPixels(worldPolygon[i]);
             minX = std::min(minX, q.x);
             maxX = std::max(maxX, q.x);
             minY = std::min(minY, q.y);
@@ -246,7 +244,7 @@ void SdlBackend::beginClip(const std::vector<Vec2>& worldPolygon, bool inverted)
         const int bottom = std::min(clip.y + clip.h, int(std::lround(maxY)));
         clip = ClipRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     } else if (!inverted) {
-        clip.w = clip.h = 0;
+        clip.w = clip.h = 0; // an empty stencil shows nothing
     }
     m_clips.push_back(clip);
     applyClip();

@@ -17,7 +17,7 @@
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace pf {
 
@@ -31,7 +31,7 @@ public:
     void drawQuad(const DrawQuad& quad) override;
     void drawPrimitive(const DrawPrimitive& primitive) override;
     void drawText(const DrawText& text) override;
-    void beginClip(const std::vector<Vec2>& worldPolygon, bool inverted) override;
+    void beginClip(const Vec2* worldPolygon, size_t pointCount, bool inverted) override;
     void endClip() override;
     void endFrame() override;
 
@@ -49,15 +49,23 @@ private:
     };
 
     void applyClip();
-    void fillTriangles(const std::vector<Vec2>& pixels, const std::vector<int>& indices, const Color4F& color);
+    bool clippedAway() const;
+    // Fills triangles of pixel-space points; the buffers are the backend's own,
+    // kept between frames so that drawing allocates nothing once they have grown.
+    void fillTriangles(const Vec2* pixels, size_t count, const int* indices, size_t indexCount,
+                       const Color4F& color);
     void drawSegment(const Vec2& a, const Vec2& b, float width, const Color4F& color);
-    void drawOutline(const std::vector<Vec2>& pixels, bool closed, float width, const Color4F& color);
+    void drawOutline(const Vec2* pixels, size_t count, bool closed, float width, const Color4F& color);
 
     SDL_Renderer* m_renderer;
     SdlTextRenderer m_text;
     SdlTextureStore m_textures;
     Viewport m_viewport;
     std::vector<ClipRect> m_clips; // the bottom entry is the design area
+    std::vector<Vec2> m_pixels;
+    std::vector<Vec2> m_ring;
+    std::vector<int> m_indices;
+    std::vector<SDL_Vertex> m_vertices;
     unsigned m_frames = 0;
     bool m_inFrame = false;
 };

@@ -57,25 +57,26 @@ _TTF_Font* SdlTextRenderer::fontOfSize(int pixelSize)
     return font;
 }
 
-SDL_Surface* SdlTextRenderer::renderSurface(const std::string& text, int pixelSize)
+SDL_Surface* SdlTextRenderer::renderSurface(std::string_view text, int pixelSize)
 {
     if (text.empty()) {
         return nullptr;
     }
+    const std::string terminated(text);
     TTF_Font* font = fontOfSize(std::clamp(pixelSize, 4, 512));
     if (font == nullptr) {
         return nullptr;
     }
     const SDL_Color white = {255, 255, 255, 255};
     // Wrap length 0: lines break at '\n' only (the label has wrapped already).
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
+    return TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), white, 0);
 }
 
-SDL_Texture* SdlTextRenderer::textTexture(const std::string& text, int pixelSize, int& width, int& height)
+SDL_Texture* SdlTextRenderer::textTexture(std::string_view text, int pixelSize, int& width, int& height)
 {
     pixelSize = std::clamp(pixelSize, 4, 512);
-    const auto key = std::make_pair(pixelSize, text);
-    auto found = m_runs.find(key);
+    m_key.assign(std::to_string(pixelSize)).append(1, ' ').append(text);
+    auto found = m_runs.find(m_key);
     if (found == m_runs.end()) {
         SDL_Surface* surface = renderSurface(text, pixelSize);
         if (surface == nullptr) {
@@ -90,7 +91,7 @@ SDL_Texture* SdlTextRenderer::textTexture(const std::string& text, int pixelSize
             return nullptr;
         }
         SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
-        found = m_runs.emplace(key, run).first;
+        found = m_runs.emplace(m_key, run).first;
     }
     found->second.lastUsed = m_frame;
     width = found->second.width;

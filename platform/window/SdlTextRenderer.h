@@ -5,7 +5,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -25,9 +25,9 @@ public:
     // White text, lines split at '\n', at a pixel size (clamped to 4..512). Null
     // for empty text or without the font. The texture stays owned by the cache and
     // valid until endFrame has dropped it.
-    SDL_Texture* textTexture(const std::string& text, int pixelSize, int& width, int& height);
+    SDL_Texture* textTexture(std::string_view text, int pixelSize, int& width, int& height);
     // The same run as a new surface the caller frees (SDL_FreeSurface); null as above.
-    SDL_Surface* renderSurface(const std::string& text, int pixelSize);
+    SDL_Surface* renderSurface(std::string_view text, int pixelSize);
     // Ends a frame: runs not used for some frames are released.
     void endFrame();
 
@@ -46,7 +46,8 @@ private:
 
     SDL_Renderer* m_renderer;
     std::map<int, _TTF_Font*> m_fonts;
-    std::map<std::pair<int, std::string>, Run> m_runs;
+    std::map<std::string, Run> m_runs; // by pixel size and text
+    std::string m_key;                 // reused, so that a lookup allocates nothing
     unsigned m_frame = 0;
     bool m_fontMissing = false;
     bool m_ttfReady = false;

@@ -3,7 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/SpriteFrameCache.h"
-#include "platform/TextureCache.h"
+#include "platform/Texture2D.h"
 #include "platform/window/SdlTextRenderer.h"
 
 #include <SDL.h>
@@ -113,7 +113,7 @@ SDL_Texture* SdlTextureStore::makePlaceholder(const std::string& name, int width
     return texture;
 }
 
-const SdlTextureStore::Entry& SdlTextureStore::imageEntry(const std::string& path, const Rect& rect)
+const SdlTextureStore::Entry& SdlTextureStore::imageEntry(const std::string& path, int width, int height)
 {
     auto found = m_textures.find(path);
     if (found != m_textures.end()) {
@@ -133,11 +133,8 @@ const SdlTextureStore::Entry& SdlTextureStore::imageEntry(const std::string& pat
     }
     if (entry.texture == nullptr) {
         // The size layouts were given: the texture cache's (file header or manifest).
-        const Texture2D* known = TextureCache::getInstance()->getTextureForKey(path);
-        entry.width = known ? known->getPixelsWide() : int(std::ceil(rect.origin.x + rect.size.width));
-        entry.height = known ? known->getPixelsHigh() : int(std::ceil(rect.origin.y + rect.size.height));
-        entry.width = std::max(entry.width, 1);
-        entry.height = std::max(entry.height, 1);
+        entry.width = std::max(width, 1);
+        entry.height = std::max(height, 1);
         entry.texture = makePlaceholder(path, entry.width, entry.height);
         entry.placeholder = true;
     }
@@ -152,11 +149,12 @@ SDL_Texture* SdlTextureStore::frameTexture(const std::string& path, const Rect& 
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "@%g,%g,%g,%g", rect.origin.x, rect.origin.y, rect.size.width,
                   rect.size.height);
-    const std::string key = path + numbers;
-    auto found = m_frames.find(key);
+    m_key.assign(path).append(numbers);
+    auto found = m_frames.find(m_key);
     if (found != m_frames.end()) {
         return found->second;
     }
+    const std::string key = m_key;
     // Searched once per rectangle; a rectangle that is no frame keeps null.
     SDL_Texture* texture = nullptr;
     const std::string frameName = SpriteFrameCache::getInstance()->findFrameName(path, rect);
@@ -173,12 +171,13 @@ SDL_Texture* SdlTextureStore::frameTexture(const std::string& path, const Rect& 
 
 bool SdlTextureStore::lookup(const DrawQuad& quad, TextureSlot& slot)
 {
-    const std::string& path = quad.texturePath;
     const Rect& rect = quad.textureRect;
-    if (path.empty() || rect.size.width <= 0.0f || rect.size.height <= 0.0f) {
-        return false;
+    if (quad.texture == nullptr || quad.texture->getPath().empty() || rect.size.width <= 0.0f
+        || rect.size.height <= 0.0f) {
+        return false; // render targets have no image to show
     }
-    const Entry& image = imageEntry(path, rect);
+    const std::string& path = quad.texture->getPath();
+    const Entry& image = imageEntry(path, quad.texture->getPixelsWide(), quad.texture->getPixelsHigh());
     const bool wholeImage = rect.origin.x <= 0.0f && rect.origin.y <= 0.0f
         && rect.size.width >= float(image.width) && rect.size.height >= float(image.height);
     if (image.placeholder && !wholeImage) {

@@ -52,7 +52,7 @@ private:
         bool placeholder = false;
     };
 
-    const Entry& imageEntry(const std::string& path, const Rect& rect);
+    const Entry& imageEntry(const std::string& path, int width, int height);
     // The placeholder of the sheet frame that shows this rectangle; null when none does.
     SDL_Texture* frameTexture(const std::string& path, const Rect& rect);
     SDL_Texture* makePlaceholder(const std::string& name, int width, int height);
@@ -61,6 +61,7 @@ private:
     SdlTextRenderer& m_text;
     std::map<std::string, Entry> m_textures;   // by asset path
     std::map<std::string, SDL_Texture*> m_frames; // by path and rectangle
+    std::string m_key; // reused, so that a lookup allocates nothing
     bool m_imageReady = false;
 };
 
