@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   libbox2d-dev libtinyxml2-dev
   libcurl4-openssl-dev libcjson-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev
