@@ -20,6 +20,15 @@ SDL_Color toSdl(const Color4F& c)
     return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// Corners bottom-left, bottom-right, top-right, top-left that form an upright
+// rectangle (mirrored or not).
+bool isAxisAligned(const Vec2 (&p)[4])
+{
+    constexpr float kSlack = 0.01f;
+    return std::fabs(p[0].y - p[1].y) < kSlack && std::fabs(p[2].y - p[3].y) < kSlack
+        && std::fabs(p[0].x - p[3].x) < kSlack && std::fabs(p[1].x - p[2].x) < kSlack;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer)
@@ -76,6 +85,53 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
         return;
     }
     float u0 = slot.u0, u1 = slot.u1, v0 = slot.v0, v1 = slot.v1;
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i] = m_viewport.toPixels(quad.corners[i]);
+    }
+    // An opaque image drawn untinted needs no blending: the software renderer copies it.
+    const bool copy = slot.opaque && quad.opacity == 255;
+    SDL_SetTextureBlendMode(slot.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (isAxisAligned(p)) {
+        // Most quads are upright rectangles: a plain copy is far cheaper than triangles.
+        int textureWidth = 0;
+        int textureHeight = 0;
+        SDL_QueryTexture(slot.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        const SDL_Rect source = {int(std::lround(u0 * float(textureWidth))), int(std::lround(v0 * float(textureHeight))),
+                                 int(std::lround((u1 - u0) * float(textureWidth))),
+                                 int(std::lround((v1 - v0) * float(textureHeight)))};
+        const SDL_FRect target = {std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
+                                  std::fabs(p[3].y - p[0].y)};
+        // Mirrored by the transform (right corner left of the left one, top below
+        // bottom) or by the flip flags; both together cancel out.
+        int flip = SDL_FLIP_NONE;
+        if ((p[1].x < p[0].x) != quad.flippedX) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if ((p[3].y > p[0].y) != quad.flippedY) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        // The software renderer mirrors slowly: draw a mirrored copy of the texture.
+        SDL_Texture* texture = slot.texture;
+        SDL_Rect from = source;
+        if (flip != SDL_FLIP_NONE) {
+            texture = m_textures.mirrored(slot.texture, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
+            if (texture == nullptr) {
+                return;
+            }
+            if (flip & SDL_FLIP_HORIZONTAL) {
+                from.x = textureWidth - source.x - source.w;
+            }
+            if (flip & SDL_FLIP_VERTICAL) {
+                from.y = textureHeight - source.y - source.h;
+            }
+            SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+        SDL_SetTextureAlphaMod(texture, quad.opacity);
+        SDL_RenderCopyF(m_renderer, texture, &from, &target);
+        return;
+    }
     if (quad.flippedX) {
         std::swap(u0, u1);
     }
@@ -88,12 +144,13 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
     const float vs[4] = {v1, v1, v0, v0};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = m_viewport.toPixels(quad.corners[i]);
-        vertices[i].position = SDL_FPoint{p.x, p.y};
+        vertices[i].position = SDL_FPoint{p[i].x, p[i].y};
         vertices[i].color = color;
         vertices[i].tex_coord = SDL_FPoint{us[i], vs[i]};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(slot.texture, 255);
     SDL_RenderGeometry(m_renderer, slot.texture, vertices, 4, kIndices, 6);
 }
 
@@ -110,6 +167,7 @@ void SdlBackend::fillTriangles(const Vec2* pixels, size_t count, const int* indi
         m_vertices[i].color = c;
         m_vertices[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), int(count), indices, int(indexCount));
 }
 

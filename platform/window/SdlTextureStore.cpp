@@ -12,13 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace pf {
 
 namespace {
 
 // Placeholders larger than this are made smaller; texture coordinates are relative.
-constexpr int kMaxPlaceholderSide = 1024;
+constexpr int kMaxPlaceholderSide = 2048;
 
 std::string baseName(const std::string& path)
 {
@@ -65,6 +66,61 @@ void SdlTextureStore::clear()
         }
     }
     m_frames.clear();
+    for (auto& entry : m_mirrored) {
+        SDL_DestroyTexture(entry.second);
+    }
+    m_mirrored.clear();
+    for (auto& entry : m_pixels) {
+        SDL_FreeSurface(entry.second);
+    }
+    m_pixels.clear();
+}
+
+SDL_Texture* SdlTextureStore::keep(SDL_Surface* surface)
+{
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (texture == nullptr) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    m_pixels[texture] = surface;
+    return texture;
+}
+
+SDL_Texture* SdlTextureStore::mirrored(SDL_Texture* texture, bool horizontal, bool vertical)
+{
+    if (!horizontal && !vertical) {
+        return texture;
+    }
+    const auto key = std::make_pair(texture, (horizontal ? 1 : 0) | (vertical ? 2 : 0));
+    auto found = m_mirrored.find(key);
+    if (found != m_mirrored.end()) {
+        return found->second;
+    }
+    auto pixels = m_pixels.find(texture);
+    if (pixels == m_pixels.end()) {
+        return nullptr;
+    }
+    const SDL_Surface* from = pixels->second;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, from->format->format);
+    SDL_Texture* result = nullptr;
+    if (to != nullptr) {
+        for (int y = 0; y < from->h; ++y) {
+            const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels)
+                                                                   + (vertical ? from->h - 1 - y : y) * from->pitch);
+            auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + y * to->pitch);
+            for (int x = 0; x < from->w; ++x) {
+                target[x] = source[horizontal ? from->w - 1 - x : x];
+            }
+        }
+        result = SDL_CreateTextureFromSurface(m_renderer, to);
+        SDL_FreeSurface(to);
+    }
+    m_mirrored.emplace(key, result);
+    return result;
 }
 
 void SdlTextureStore::placeholderColor(const std::string& name, uint8_t& r, uint8_t& g, uint8_t& b)
@@ -108,9 +164,10 @@ SDL_Texture* SdlTextureStore::makePlaceholder(const std::string& name, int width
         }
         SDL_FreeSurface(text);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    // Without an alpha channel the software renderer fades it in a fast path.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(surface);
-    return texture;
+    return keep(opaque);
 }
 
 const SdlTextureStore::Entry& SdlTextureStore::imageEntry(const std::string& path, int width, int height)
@@ -123,9 +180,11 @@ const SdlTextureStore::Entry& SdlTextureStore::imageEntry(const std::string& pat
     const std::string fullPath = FileSystem::getInstance()->fullPathForFilename(path);
     if (m_imageReady && !fullPath.empty()) {
         if (SDL_Surface* image = IMG_Load(fullPath.c_str())) {
-            entry.texture = SDL_CreateTextureFromSurface(m_renderer, image);
+            entry.opaque = isOpaque(image);
             entry.width = image->w;
             entry.height = image->h;
+            entry.texture = keep(SDL_ConvertSurfaceFormat(
+                image, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0));
             SDL_FreeSurface(image);
         } else {
             logWarn("SdlTextureStore: \"%s\" does not load (%s); drawing a placeholder", path.c_str(), IMG_GetError());
@@ -137,11 +196,37 @@ const SdlTextureStore::Entry& SdlTextureStore::imageEntry(const std::string& pat
         entry.height = std::max(height, 1);
         entry.texture = makePlaceholder(path, entry.width, entry.height);
         entry.placeholder = true;
+        entry.opaque = true;
     }
     if (entry.texture != nullptr) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
     return m_textures.emplace(path, entry).first->second;
+}
+
+bool SdlTextureStore::isOpaque(SDL_Surface* surface)
+{
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
+        return surface->format->palette == nullptr; // a palette may hold a colour key
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            uint8_t r, g, b, a;
+            SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+            opaque = a == 255;
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    return opaque;
 }
 
 SDL_Texture* SdlTextureStore::frameTexture(const std::string& path, const Rect& rect)
@@ -185,6 +270,7 @@ bool SdlTextureStore::lookup(const DrawQuad& quad, TextureSlot& slot)
         if (SDL_Texture* frame = frameTexture(path, rect)) {
             slot = TextureSlot();
             slot.texture = frame;
+            slot.opaque = true;
             return true;
         }
     }
@@ -192,6 +278,7 @@ bool SdlTextureStore::lookup(const DrawQuad& quad, TextureSlot& slot)
         return false;
     }
     slot.texture = image.texture;
+    slot.opaque = image.opaque;
     slot.u0 = rect.origin.x / float(image.width);
     slot.v0 = rect.origin.y / float(image.height);
     slot.u1 = (rect.origin.x + rect.size.width) / float(image.width);

@@ -20,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -182,6 +184,50 @@ TEST_F(SdlBackendTest, DrawsASmallSceneWhereTheNodeTreePutsIt)
     }
     EXPECT_GT(light, 40);
     EXPECT_TRUE(near(atLocal(label, Vec2(-6, box.height / 2)), kBackdrop));
+}
+
+TEST_F(SdlBackendTest, UprightQuadsMirrorByTransformAndByFlag)
+{
+    runScene();
+    addBackdrop();
+    // "quarters.png" is 64 x 32: its upper half red | green, its lower half blue | white.
+    // A point of the sprite shows the image's pixel under it unless a flip flag
+    // swaps the image; a mirroring transform moves both together.
+    const Color4B red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255), white(255, 255, 255, 255);
+    const struct {
+        const char* name;
+        float scaleX;
+        float scaleY;
+        bool flippedX;
+        bool flippedY;
+        Color4B upperLeft; // what the sprite's own upper left quarter shows
+    } cases[] = {
+        {"plain", 3, 2, false, false, red},
+        {"mirrored by scale", -3, 2, false, false, red},
+        {"upside down by scale", 3, -2, false, false, red},
+        {"flipped", 3, 2, true, false, green},
+        {"flipped vertically", 3, 2, false, true, blue},
+        {"mirrored and flipped", -3, 2, true, false, green},
+        {"turned over and flipped both ways", -3, -2, true, true, white},
+    };
+    std::vector<pf::Sprite*> sprites;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        pf::Sprite* sprite = pf::Sprite::create("Images/quarters.png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(Vec2(120.0f + 170.0f * float(i), 360));
+        sprite->setScale(cases[i].scaleX, cases[i].scaleY);
+        sprite->setFlippedX(cases[i].flippedX);
+        sprite->setFlippedY(cases[i].flippedY);
+        scene->addChild(sprite);
+        sprites.push_back(sprite);
+    }
+    steps(1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(near(atLocal(sprites[i], Vec2(12, 24)), cases[i].upperLeft)) << cases[i].name;
+    }
+    // On screen: the sprite mirrored by its scale shows red on its right.
+    EXPECT_TRUE(near(at(Vec2(290 + 60, 360 + 20)), red));
+    EXPECT_TRUE(near(at(Vec2(290 - 60, 360 + 20)), green));
 }
 
 TEST_F(SdlBackendTest, OpacityAndColourTintWhatIsDrawn)
