@@ -78,7 +78,7 @@ bool HostDevice::open(float frameTime, long long deadlineFrames, std::string& er
             }
         }
         for (const HostOptions::tagSHOT& shot : m_options.shots) {
-            m_shots.push_back({stepAt(shot.seconds), shot.file});
+            m_shots.push_back({stepAt(shot.seconds), shot.seconds, shot.file, false});
         }
     }
     return true;
@@ -131,6 +131,9 @@ void HostDevice::afterStep(long long step)
             pf::logInfo("zorvane: picture of frame %lld written to %s", step, file.c_str());
         }
     }
+    for (tagPENDING_SHOT& shot : m_shots) {
+        shot.written = shot.written || shot.step == step;
+    }
     // Each multiple of --every at most once, also when two fall on one frame.
     while (m_options.every > 0.0 && stepAt(double(m_nextEvery) * m_options.every) <= step) {
         ++m_nextEvery;
@@ -140,6 +143,12 @@ void HostDevice::afterStep(long long step)
 
 void HostDevice::close()
 {
+    for (tagPENDING_SHOT& shot : m_shots) {
+        if (!shot.written) {
+            pf::logWarn("zorvane: no picture %s: the run ended before %.2f s", shot.file.c_str(), shot.seconds);
+            shot.written = true;
+        }
+    }
     if (pf::Engine* engine = pf::Engine::peekInstance()) {
         engine->setRenderBackend(nullptr);
     }

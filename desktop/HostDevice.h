@@ -46,7 +46,9 @@ private:
     struct tagPENDING_SHOT
     {
         long long step;
+        double seconds;
         std::string file;
+        bool written;
     };
 
     long long stepAt(double seconds) const;

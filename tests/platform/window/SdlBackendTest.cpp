@@ -230,6 +230,32 @@ TEST_F(SdlBackendTest, UprightQuadsMirrorByTransformAndByFlag)
     EXPECT_TRUE(near(at(Vec2(290 - 60, 360 + 20)), green));
 }
 
+TEST_F(SdlBackendTest, PrimitivesFillAndOutline)
+{
+    runScene();
+    addBackdrop();
+    const pf::Color4F white(1, 1, 1, 1);
+    const pf::Color4F orange(1, 0.5f, 0, 1);
+    pf::DrawNode* shapes = pf::DrawNode::create();
+    shapes->drawDot(Vec2(200, 200), 40, white);
+    shapes->drawSegment(Vec2(400, 100), Vec2(600, 300), 6, orange);
+    shapes->drawRect(Vec2(800, 100), Vec2(1000, 300), white);
+    const Vec2 triangle[3] = {Vec2(300, 500), Vec2(500, 500), Vec2(400, 650)};
+    shapes->drawPolygon(triangle, 3, orange, 0, orange);
+    scene->addChild(shapes);
+    steps(1);
+
+    EXPECT_TRUE(near(at(Vec2(200, 200)), Color4B(255, 255, 255, 255))) << "inside the dot";
+    EXPECT_TRUE(near(at(Vec2(200, 236)), Color4B(255, 255, 255, 255))) << "near the dot's rim";
+    EXPECT_TRUE(near(at(Vec2(245, 200)), kBackdrop)) << "beyond the dot";
+    EXPECT_TRUE(near(at(Vec2(500, 200)), Color4B(255, 128, 0, 255))) << "on the segment";
+    EXPECT_TRUE(near(at(Vec2(520, 170)), kBackdrop)) << "beside the segment";
+    EXPECT_TRUE(near(at(Vec2(900, 100.5f)), Color4B(255, 255, 255, 255))) << "the rectangle's edge";
+    EXPECT_TRUE(near(at(Vec2(900, 200)), kBackdrop)) << "an outline leaves the inside alone";
+    EXPECT_TRUE(near(at(Vec2(400, 550)), Color4B(255, 128, 0, 255))) << "inside the triangle";
+    EXPECT_TRUE(near(at(Vec2(320, 620)), kBackdrop)) << "outside the triangle";
+}
+
 TEST_F(SdlBackendTest, OpacityAndColourTintWhatIsDrawn)
 {
     runScene();
