@@ -37,10 +37,7 @@ void ClippingNode::setStencil(Node* stencil) {
     Node* old = m_stencil;
     m_stencil = stencil;
     if (old != nullptr) {
-        if (old->isRunning()) {
-            old->onExitTransitionDidStart();
-            old->onExit();
-        }
+        old->exitStage(false);
         old->release();
     }
     if (stencil != nullptr && isRunning() && !stencil->isRunning()) {

@@ -117,10 +117,14 @@ void Engine::applyPendingSwitch()
     Scene* outgoing = m_running;
     const bool outgoingRemoved =
         outgoing && std::find(m_scenes.begin(), m_scenes.end(), outgoing) == m_scenes.end();
+    // m_running's reference, taken before any hook runs: a hook may replace or
+    // pop the incoming scene, which then leaves at the next switch point.
+    if (incoming) {
+        incoming->retain();
+    }
 
     if (auto* fade = dynamic_cast<FadeTransition*>(incoming)) {
         m_running = incoming;
-        incoming->retain();
         fade->start(outgoing, outgoingRemoved);
         if (outgoing) {
             outgoing->release();
@@ -131,19 +135,16 @@ void Engine::applyPendingSwitch()
     }
 
     if (outgoing) {
-        outgoing->onExitTransitionDidStart();
-        outgoing->onExit();
-        if (outgoingRemoved) {
-            outgoing->cleanup();
-        }
+        outgoing->exitStage(outgoingRemoved);
         m_running = nullptr;
         outgoing->release();
     }
     m_running = incoming;
     if (incoming) {
-        incoming->retain();
         incoming->onEnter();
-        incoming->onEnterTransitionDidFinish();
+        if (incoming->isRunning()) {
+            incoming->onEnterTransitionDidFinish();
+        }
     }
 }
 
@@ -218,11 +219,7 @@ void Engine::setNotificationNode(Node* node)
     Node* old = m_notificationNode;
     m_notificationNode = node;
     if (old) {
-        if (old->isRunning()) {
-            old->onExitTransitionDidStart();
-            old->onExit();
-        }
-        old->cleanup();
+        old->exitStage(true);
         old->release();
     }
     if (node && !node->isRunning()) {
@@ -304,9 +301,7 @@ void Engine::purge()
     Scene* running = m_running;
     m_running = nullptr;
     if (running) {
-        running->onExitTransitionDidStart();
-        running->onExit();
-        running->cleanup();
+        running->exitStage(true);
         // The stack, when it holds the scene, keeps it until the walk below.
         running->release();
     }

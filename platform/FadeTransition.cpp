@@ -103,10 +103,7 @@ void FadeTransition::reachMidpoint()
     if (Scene* out = m_outScene) {
         out->retain();
         releaseOutScene();
-        out->onExit();
-        if (m_outSceneRemoved) {
-            out->cleanup();
-        }
+        out->exitStage(m_outSceneRemoved);
         out->release();
     }
     m_inScene->onEnter();

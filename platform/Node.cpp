@@ -102,14 +102,21 @@ void Node::addChild(Node* child, int localZOrder)
     child->retain();
     child->m_parent = this;
     child->m_localZOrder = localZOrder;
+    child->m_cleanedUp = false;
     sortChild(child);
     if (m_running) {
-        child->onEnter();
+        // The child's hooks may remove it, or take this node off its parent.
+        retain();
+        child->retain();
+        enterChild(child);
         // During this node's own enter walk the child gets its finish hook from
         // that walk; a hook may also have removed the child again.
-        if (m_transitionFinished && child->m_parent == this && m_running) {
-            child->onEnterTransitionDidFinish();
+        if (m_transitionFinished && child->m_parent == this && m_running && child->m_running &&
+            !child->m_transitionFinished) {
+            finishEnterOf(child);
         }
+        child->release();
+        release();
     }
 }
 
@@ -146,16 +153,20 @@ void Node::removeChild(Node* child, bool cleanup)
 
 void Node::detachChild(Node* child, bool cleanup)
 {
-    // Keep the child alive through its hooks.
+    // Keep both alive through the child's hooks. A hook may remove the child
+    // again (or move it elsewhere): that nested removal then owns the rest of
+    // the hooks, and each runs once.
+    retain();
     child->retain();
-    if (child->m_running) {
-        child->onExitTransitionDidStart();
-        child->onExit();
+    if (child->m_running && !child->m_exitStarted) {
+        startExitOf(child);
     }
-    if (cleanup) {
-        child->cleanup();
+    if (child->m_parent == this && child->m_running && !child->m_exited) {
+        exitChild(child);
     }
-    // A hook may already have moved the child elsewhere.
+    if (child->m_parent == this && cleanup) {
+        cleanupChild(child);
+    }
     if (child->m_parent == this) {
         auto it = std::find(m_children.begin(), m_children.end(), child);
         if (it != m_children.end()) {
@@ -165,6 +176,19 @@ void Node::detachChild(Node* child, bool cleanup)
         }
     }
     child->release();
+    release();
+}
+
+void Node::exitStage(bool cleanup)
+{
+    retain();
+    if (m_running) {
+        exitChild(this);
+    }
+    if (cleanup) {
+        cleanupChild(this);
+    }
+    release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -465,69 +489,154 @@ Color3B Node::getDisplayedColor() const
 
 // --- lifecycle --------------------------------------------------------------
 
+// The walks mark a node before calling its hook, so that an edit made by the
+// hook itself (before the base hook runs) already sees the hook as delivered.
+
+void Node::enterChild(Node* child)
+{
+    child->m_running = true;
+    child->m_enterMarked = true;
+    child->m_transitionFinished = false;
+    child->m_exitStarted = false;
+    child->m_exited = false;
+    child->m_cleanedUp = false;
+    child->onEnter();
+}
+
+void Node::finishEnterOf(Node* child)
+{
+    child->m_transitionFinished = true;
+    child->onEnterTransitionDidFinish();
+}
+
+void Node::startExitOf(Node* child)
+{
+    child->m_exitStarted = true;
+    child->onExitTransitionDidStart();
+}
+
+void Node::exitChild(Node* child)
+{
+    if (!child->m_exitStarted) {
+        startExitOf(child);
+    }
+    if (child->m_running && !child->m_exited) {
+        child->m_exited = true;
+        child->onExit();
+    }
+}
+
+void Node::cleanupChild(Node* child)
+{
+    if (child->m_running && !child->m_exited) {
+        exitChild(child);
+    }
+    if (!child->m_cleanedUp) {
+        child->m_cleanedUp = true;
+        child->cleanup();
+    }
+}
+
 void Node::onEnter()
 {
-    m_running = true;
-    m_transitionFinished = false;
+    if (m_enterMarked) {
+        m_enterMarked = false;
+        if (!m_running) {
+            return; // the node's own hook took it off the stage again
+        }
+    } else {
+        m_running = true;
+        m_transitionFinished = false;
+        m_exitStarted = false;
+        m_exited = false;
+        m_cleanedUp = false;
+    }
+    // A child's hook may take this node off the stage (and drop the last other
+    // reference to it): the walk then stops, and nothing is resumed.
+    retain();
     const std::vector<Node*> children = retainedChildren();
     for (Node* child : children) {
+        if (!m_running) {
+            break;
+        }
         if (child->m_parent == this && !child->m_running) {
-            child->onEnter();
+            enterChild(child);
         }
     }
     releaseAll(children);
-    resume();
+    if (m_running) {
+        resume();
+    }
+    release();
 }
 
 void Node::onEnterTransitionDidFinish()
 {
+    retain();
     m_transitionFinished = true;
     const std::vector<Node*> children = retainedChildren();
     for (Node* child : children) {
-        if (child->m_parent == this) {
-            child->onEnterTransitionDidFinish();
+        if (!m_running) {
+            break;
+        }
+        if (child->m_parent == this && child->m_running && !child->m_transitionFinished) {
+            finishEnterOf(child);
         }
     }
     releaseAll(children);
+    release();
 }
 
 void Node::onExitTransitionDidStart()
 {
+    retain();
+    m_exitStarted = true;
     const std::vector<Node*> children = retainedChildren();
     for (Node* child : children) {
-        if (child->m_parent == this) {
-            child->onExitTransitionDidStart();
+        if (child->m_parent == this && child->m_running && !child->m_exitStarted) {
+            startExitOf(child);
         }
     }
     releaseAll(children);
+    release();
 }
 
 void Node::onExit()
 {
+    retain();
     pause();
     m_running = false;
+    m_exitStarted = true;
+    m_exited = true;
     m_transitionFinished = false;
     const std::vector<Node*> children = retainedChildren();
     for (Node* child : children) {
-        if (child->m_parent == this && child->m_running) {
-            child->onExit();
+        // A child added during the exit-start walk gets its exit-start first.
+        if (child->m_parent == this && child->m_running && !child->m_exited) {
+            exitChild(child);
         }
     }
     releaseAll(children);
+    release();
 }
 
 void Node::cleanup()
 {
+    retain();
+    m_cleanedUp = true;
     stopAllActions();
     unscheduleAllCallbacks();
     dispatcher()->removeListenersForNode(this);
     const std::vector<Node*> children = retainedChildren();
     for (Node* child : children) {
+        // A child still on stage (a nested removal cut its exit walk short)
+        // leaves it first.
         if (child->m_parent == this) {
-            child->cleanup();
+            cleanupChild(child);
         }
     }
     releaseAll(children);
+    release();
 }
 
 // --- schedules --------------------------------------------------------------
@@ -539,6 +648,7 @@ void Node::scheduleUpdate()
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
+    m_cleanedUp = false;
     scheduler()->scheduleUpdate(this, priority, !m_running);
 }
 
@@ -572,6 +682,7 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
         callback(dt);
         release();
     };
+    m_cleanedUp = false;
     scheduler()->schedule(guarded, this, interval, repeat, delay, !m_running, key);
 }
 
@@ -609,6 +720,7 @@ Action* Node::runAction(Action* action)
         logError("Node::runAction: null action");
         return nullptr;
     }
+    m_cleanedUp = false;
     actionRunner()->addAction(action, this, !m_running);
     return action;
 }

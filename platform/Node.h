@@ -147,6 +147,11 @@ public:
     virtual void onExit();
     virtual void cleanup();
     bool isRunning() const { return m_running; }
+    // Takes this node off the stage as a removal does: onExitTransitionDidStart
+    // and onExit unless already run since the last onEnter, then cleanup when
+    // asked (once). For the owners of nodes that have no parent (scenes, the
+    // notification node, stencils).
+    void exitStage(bool cleanup);
 
     // --- schedules (paused while the node is not running) -------------------
     void scheduleUpdate();
@@ -204,6 +209,13 @@ protected:
 private:
     void detachChild(Node* child, bool cleanup);
     AffineTransform computeNodeToParentTransform() const;
+    // Lifecycle calls of the walks: each hook at most once per enter, exit-start
+    // before exit before cleanup.
+    static void enterChild(Node* child);
+    static void finishEnterOf(Node* child);
+    static void startExitOf(Node* child);
+    static void exitChild(Node* child);
+    static void cleanupChild(Node* child);
     void sortChild(Node* child);
     std::vector<Node*> retainedChildren() const;
     static void releaseAll(const std::vector<Node*>& nodes);
@@ -236,6 +248,13 @@ private:
     bool m_running = false;
     // Between onEnterTransitionDidFinish and onExit.
     bool m_transitionFinished = false;
+    // Hooks delivered since the last onEnter.
+    bool m_exitStarted = false;
+    bool m_exited = false;
+    // onEnter was called by a walk that set the running state first.
+    bool m_enterMarked = false;
+    // Between cleanup and the next onEnter or addChild.
+    bool m_cleanedUp = false;
     int m_visiting = 0;
 };
 

@@ -12,35 +12,51 @@ RecordingNode* RecordingNode::create(const std::string& name, HookLog* log)
 
 void RecordingNode::onEnter()
 {
-    m_log->push_back(m_label + ":onEnter");
+    record("onEnter");
     Node::onEnter();
 }
 
 void RecordingNode::onEnterTransitionDidFinish()
 {
-    m_log->push_back(m_label + ":onEnterTransitionDidFinish");
+    record("onEnterTransitionDidFinish");
     Node::onEnterTransitionDidFinish();
 }
 
 void RecordingNode::onExitTransitionDidStart()
 {
-    m_log->push_back(m_label + ":onExitTransitionDidStart");
+    record("onExitTransitionDidStart");
     Node::onExitTransitionDidStart();
 }
 
 void RecordingNode::onExit()
 {
-    m_log->push_back(m_label + ":onExit");
+    record("onExit");
     Node::onExit();
 }
 
 void RecordingNode::cleanup()
 {
-    m_log->push_back(m_label + ":cleanup");
+    record("cleanup");
     Node::cleanup();
 }
 
 void RecordingNode::update(float dt)
 {
     m_updates.push_back(dt);
+}
+
+void RecordingNode::editAt(const std::string& hook, std::function<void()> edit)
+{
+    m_editHook = hook;
+    m_edit = std::move(edit);
+}
+
+void RecordingNode::record(const std::string& hook)
+{
+    m_log->push_back(m_label + ":" + hook);
+    if (m_edit && hook == m_editHook) {
+        std::function<void()> edit = std::move(m_edit);
+        m_edit = nullptr;
+        edit();
+    }
 }

@@ -2,6 +2,7 @@
 // so a test can compare the order of hooks with the expected list.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ using HookLog = std::vector<std::string>;
 class RecordingNode : public pf::Node {
 public:
     static RecordingNode* create(const std::string& name, HookLog* log);
+
+    // Runs `edit` once, the next time `hook` ("onEnter", "onExit"…) is called,
+    // after logging it and before the base hook.
+    void editAt(const std::string& hook, std::function<void()> edit);
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -27,5 +32,9 @@ private:
     RecordingNode() = default;
     std::string m_label;
     HookLog* m_log = nullptr;
+    std::string m_editHook;
+    std::function<void()> m_edit;
+
+    void record(const std::string& hook);
     std::vector<float> m_updates;
 };

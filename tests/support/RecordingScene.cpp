@@ -12,35 +12,51 @@ RecordingScene* RecordingScene::create(const std::string& name, HookLog* log)
 
 void RecordingScene::onEnter()
 {
-    m_log->push_back(m_label + ":onEnter");
+    record("onEnter");
     Scene::onEnter();
 }
 
 void RecordingScene::onEnterTransitionDidFinish()
 {
-    m_log->push_back(m_label + ":onEnterTransitionDidFinish");
+    record("onEnterTransitionDidFinish");
     Scene::onEnterTransitionDidFinish();
 }
 
 void RecordingScene::onExitTransitionDidStart()
 {
-    m_log->push_back(m_label + ":onExitTransitionDidStart");
+    record("onExitTransitionDidStart");
     Scene::onExitTransitionDidStart();
 }
 
 void RecordingScene::onExit()
 {
-    m_log->push_back(m_label + ":onExit");
+    record("onExit");
     Scene::onExit();
 }
 
 void RecordingScene::cleanup()
 {
-    m_log->push_back(m_label + ":cleanup");
+    record("cleanup");
     Scene::cleanup();
 }
 
 RecordingScene::~RecordingScene()
 {
     m_log->push_back(m_label + ":dtor");
+}
+
+void RecordingScene::editAt(const std::string& hook, std::function<void()> edit)
+{
+    m_editHook = hook;
+    m_edit = std::move(edit);
+}
+
+void RecordingScene::record(const std::string& hook)
+{
+    m_log->push_back(m_label + ":" + hook);
+    if (m_edit && hook == m_editHook) {
+        std::function<void()> edit = std::move(m_edit);
+        m_edit = nullptr;
+        edit();
+    }
 }

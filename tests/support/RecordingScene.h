@@ -2,6 +2,7 @@
 // hook and "name:dtor" when it is destroyed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Scene.h"
@@ -10,6 +11,10 @@
 class RecordingScene : public pf::Scene {
 public:
     static RecordingScene* create(const std::string& name, HookLog* log);
+
+    // Runs `edit` once, the next time `hook` ("onEnter", "onExit"…) is called,
+    // after logging it and before the base hook.
+    void editAt(const std::string& hook, std::function<void()> edit);
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -24,4 +29,8 @@ private:
     RecordingScene() = default;
     std::string m_label;
     HookLog* m_log = nullptr;
+    std::string m_editHook;
+    std::function<void()> m_edit;
+
+    void record(const std::string& hook);
 };
