@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/window/InputScript.h"
 #include "support/GameTestSupport.h"
@@ -36,6 +37,7 @@ protected:
     // script's input, then exits through the confirmed exit; the settings file's bytes.
     std::vector<char> run(const std::string& name, uint32_t seed, int frames)
     {
+        pf::setLogSink([](pf::LogLevel, const std::string&) {}); // each run resets the log
         const std::string folder = m_dir + name + "/";
         pf::FileSystem::getInstance()->createDirectory(folder);
         pf::FileSystem::getInstance()->setWritablePath(folder);
