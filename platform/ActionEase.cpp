@@ -17,6 +17,10 @@ bool ActionEase::initWithAction(ActionInterval* inner)
         logError("ActionEase: null inner action (was a reverse() refused?)");
         return false;
     }
+    if (inner->isEndless()) {
+        logError("ActionEase: an endless action cannot be eased; ease its inner action instead");
+        return false;
+    }
     ActionInterval::initWithDuration(inner->getDuration());
     m_inner = inner;
     m_inner->retain();

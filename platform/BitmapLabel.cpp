@@ -77,6 +77,22 @@ float number(const std::map<std::string, std::string>& fields, const char* key) 
     return found == fields.end() ? 0.0f : std::strtof(found->second.c_str(), nullptr);
 }
 
+// A code point field; false when it is missing or outside Unicode (a plain cast
+// of a negative or huge number would be undefined).
+bool codePointOf(const std::map<std::string, std::string>& fields, const char* key, uint32_t& codePoint) {
+    auto found = fields.find(key);
+    if (found == fields.end()) {
+        return false;
+    }
+    const double value = std::strtod(found->second.c_str(), nullptr);
+    if (!(value >= 0.0 && value <= 0x10FFFF)) {
+        logWarn("BitmapLabel: \"%s=%s\" is no code point; the line is skipped", key, found->second.c_str());
+        return false;
+    }
+    codePoint = static_cast<uint32_t>(value);
+    return true;
+}
+
 } // namespace
 
 bool BitmapFontData::parse(const std::string& text) {
@@ -98,7 +114,8 @@ bool BitmapFontData::parse(const std::string& text) {
             }
         } else if (tag == "char") {
             const auto fields = fieldsOf(line);
-            if (fields.count("id") == 0) {
+            uint32_t id = 0;
+            if (!codePointOf(fields, "id", id)) {
                 continue;
             }
             BitmapGlyph glyph;
@@ -107,12 +124,15 @@ bool BitmapFontData::parse(const std::string& text) {
             glyph.xOffset = number(fields, "xoffset");
             glyph.yOffset = number(fields, "yoffset");
             glyph.xAdvance = number(fields, "xadvance");
-            glyphs[uint32_t(number(fields, "id"))] = glyph;
+            glyphs[id] = glyph;
         } else if (tag == "kerning") {
             const auto fields = fieldsOf(line);
-            const uint64_t first = uint32_t(number(fields, "first"));
-            const uint64_t second = uint32_t(number(fields, "second"));
-            kernings[(first << 32) | second] = number(fields, "amount");
+            uint32_t first = 0;
+            uint32_t second = 0;
+            if (!codePointOf(fields, "first", first) || !codePointOf(fields, "second", second)) {
+                continue;
+            }
+            kernings[(uint64_t(first) << 32) | second] = number(fields, "amount");
         }
     }
     return haveCommon && !glyphs.empty();

@@ -1,5 +1,7 @@
 #include "platform/CompositeAction.h"
 
+#include "platform/Log.h"
+
 namespace pf {
 
 CompositeAction::~CompositeAction()
@@ -19,6 +21,18 @@ std::vector<FiniteTimeAction*> CompositeAction::untilFirstNull(const std::vector
         actions.push_back(action);
     }
     return actions;
+}
+
+bool CompositeAction::hasEndless(const std::vector<FiniteTimeAction*>& actions, const char* composite)
+{
+    for (FiniteTimeAction* action : actions) {
+        if (action && action->isEndless()) {
+            logError("%s::create: an endless action (RepeatForever) would never finish; run it on its own, "
+                     "outermost", composite);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CompositeAction::adoptActions(const std::vector<FiniteTimeAction*>& actions)

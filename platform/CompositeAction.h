@@ -26,6 +26,8 @@ protected:
     }
     static std::vector<FiniteTimeAction*> untilFirstNull(const std::vector<FiniteTimeAction*>& list);
 
+    // True (logged) when one of the actions is endless: a composite refuses it.
+    static bool hasEndless(const std::vector<FiniteTimeAction*>& actions, const char* composite);
     // Retains and appends the non-null entries.
     void adoptActions(const std::vector<FiniteTimeAction*>& actions);
     // A clone of each action, in order.

@@ -126,7 +126,7 @@ void EventDispatcher::addListener(EventListener* listener, Node* node, int prior
     listener->m_registration = m_nextRegistration++;
     listener->m_node = node;
     listener->m_fixedPriority = priority;
-    listener->m_paused = node != nullptr && !node->isRunning();
+    listener->m_paused = node != nullptr && (!node->isRunning() || m_pausedNodes.count(node) != 0);
     m_listeners[ListenerKey(listener->getListenerType(), listener->getListenerId())].push_back(listener);
     if (node != nullptr)
         m_nodeListeners[node].push_back(listener);
@@ -207,10 +207,18 @@ void EventDispatcher::setPausedForNode(Node* node, bool paused, bool recursive)
 {
     if (node == nullptr)
         return;
+    if (paused)
+        m_pausedNodes.insert(node);
+    else
+        m_pausedNodes.erase(node);
     const auto byNode = m_nodeListeners.find(node);
     if (byNode != m_nodeListeners.end())
-        for (EventListener* listener : byNode->second)
+        for (EventListener* listener : byNode->second) {
             listener->m_paused = paused;
+            // A paused listener hears nothing more of the touches it held.
+            if (paused && listener->getListenerType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+                static_cast<TouchListener*>(listener)->m_claimedTouches.clear();
+        }
     if (recursive)
         for (Node* child : node->getChildren())
             setPausedForNode(child, paused, true);
@@ -481,6 +489,7 @@ void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed)
 void EventDispatcher::resetForTests()
 {
     removeAllListeners();
+    m_pausedNodes.clear();
     for (auto& entry : m_touches)
         entry.second->release();
     m_touches.clear();

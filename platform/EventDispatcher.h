@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     // Scene-graph priority: ordered by the node's place in the draw order, paused
-    // while the node is off stage. The dispatcher retains the listener until it
+    // while the node is off stage or paused (also when added to a paused node). The dispatcher retains the listener until it
     // is removed (or the node cleaned up). Null arguments and a listener that is
     // already registered are refused (logged).
     void addNodeListener(EventListener* listener, Node* node);
@@ -105,6 +106,9 @@ private:
     std::map<ListenerKey, std::vector<EventListener*>> m_listeners;
     // Scene-graph listeners per node, for pause, resume and removal by node.
     std::unordered_map<Node*, std::vector<EventListener*>> m_nodeListeners;
+    // Nodes paused (by Node::pause or onExit) and not resumed since; a listener
+    // added to one starts paused.
+    std::unordered_set<Node*> m_pausedNodes;
     // Touches that are down, by id (retained).
     std::map<int, Touch*> m_touches;
 };

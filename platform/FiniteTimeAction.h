@@ -13,6 +13,10 @@ public:
 
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override;
+    // Never done by itself (RepeatForever). Sequence, Spawn, Repeat and the eases
+    // refuse such an action at creation: it would never let them go on. Run it
+    // on its own, outermost.
+    virtual bool isEndless() const { return false; }
 
 protected:
     FiniteTimeAction() = default;

@@ -187,13 +187,15 @@ void HttpClient::dispatchResponseCallbacks()
             continue;
         HttpRequest* request = it->second;
         m_inFlight.erase(it);
-        if (!m_destroyRequested && request->getResponseCallback()) {
+        // A copy: the callback may reset its own request's callback.
+        const HttpRequest::Callback callback = request->getResponseCallback();
+        if (!m_destroyRequested && callback) {
             HttpResponse response(request);
             response.setSucceed(outcome->succeed);
             response.setResponseCode(outcome->responseCode);
             response.setResponseData(std::move(outcome->data));
             response.setErrorBuffer(outcome->error);
-            request->getResponseCallback()(this, &response);
+            callback(this, &response);
         }
         request->release();
     }

@@ -1,6 +1,7 @@
 #include "platform/InputMethod.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -19,7 +20,9 @@ InputMethod* InputMethod::getInstance()
 
 void InputMethod::resetForTests()
 {
-    if (s_instance) s_instance->m_attached = nullptr;
+    if (!s_instance) return;
+    s_instance->m_attached = nullptr;
+    s_instance->m_hostKeyboard = false;
 }
 
 void InputMethod::addClient(TextInputClient* client)
@@ -42,6 +45,10 @@ bool InputMethod::attach(TextInputClient* client)
 {
     if (!client || !isRegistered(client)) return false;
     if (m_attached == client) return true;
+    if (!m_hostKeyboard) {
+        logWarn("InputMethod: no keyboard to open; the host feeds none (setHostKeyboard)");
+        return false;
+    }
     // Both must agree before anything changes: a refused attach keeps the old client.
     if (!client->canAttachWithIME()) return false;
     if (m_attached) {

@@ -1,7 +1,9 @@
 // The input method, driven by the host or by tests: typing goes to the attached
 // TextInputClient, keyboard show/hide notices (with the keyboard's rectangles) go to
-// every registered client. There is no real keyboard: it counts as open while a
-// client is attached. Singleton, game thread only.
+// every registered client. Nothing in the engine types: the host must feed
+// insertText, deleteBackward and the notices from its keyboard, and say so with
+// setHostKeyboard(true). Without a host keyboard no client can attach, as there is
+// no keyboard to open. Singleton, game thread only.
 #pragma once
 
 #include "platform/TextInputClient.h"
@@ -15,9 +17,14 @@ namespace pf {
 class InputMethod {
 public:
     static InputMethod* getInstance();
-    // Detaches the attached client without calling it; registrations stay (they
-    // belong to live clients). Registered as an engine reset hook.
+    // Detaches the attached client without calling it and forgets the host
+    // keyboard; registrations stay (they belong to live clients). Registered as an
+    // engine reset hook.
     static void resetForTests();
+
+    // Set by a host that feeds keyboard input (default false; a reset restores it).
+    void setHostKeyboard(bool present) { m_hostKeyboard = present; }
+    bool hasHostKeyboard() const { return m_hostKeyboard; }
 
     // To the attached client; ignored without one.
     void insertText(const std::string& text);
@@ -50,6 +57,7 @@ private:
 
     std::vector<TextInputClient*> m_clients; // not owned
     TextInputClient* m_attached = nullptr;
+    bool m_hostKeyboard = false;
     static InputMethod* s_instance;
 };
 

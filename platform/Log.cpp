@@ -14,6 +14,9 @@ namespace {
 // The one log sink of the process, named by the design; guarded because the
 // HTTP worker thread logs as well.
 std::mutex s_logMutex;
+// Serialises the sink calls; never held while s_logMutex is waited for.
+std::mutex s_sinkMutex;
+thread_local bool t_inSink = false;
 LogSink s_logSink;
 LogLevel s_logLevel = LogLevel::Debug;
 bool s_resetHookAdded = false; // game thread only: set by the setters below
@@ -56,12 +59,20 @@ void emit(LogLevel level, const char* fmt, va_list args)
 {
     if (fmt == nullptr)
         return;
-    std::lock_guard<std::mutex> lock(s_logMutex);
-    if (static_cast<int>(level) < static_cast<int>(s_logLevel))
-        return;
+    LogSink sink;
+    {
+        std::lock_guard<std::mutex> lock(s_logMutex);
+        if (static_cast<int>(level) < static_cast<int>(s_logLevel))
+            return;
+        if (!t_inSink)
+            sink = s_logSink; // a copy: the sink may replace itself
+    }
     const std::string line = formatLine(fmt, args);
-    if (s_logSink) {
-        s_logSink(level, line);
+    if (sink) {
+        std::lock_guard<std::mutex> lock(s_sinkMutex);
+        t_inSink = true;
+        sink(level, line);
+        t_inSink = false;
         return;
     }
     std::fprintf(stderr, "[%s] %s\n", levelTag(level), line.c_str());

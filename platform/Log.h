@@ -1,6 +1,7 @@
 // The engine's log: printf-style lines with a level, written to standard error
 // unless a host or a test installs a sink. Safe to call from any thread (the
-// HTTP worker logs too); the sink is called under the log's lock.
+// HTTP worker logs too). Sink calls come one at a time, outside the lock of the
+// log's settings, so a sink may call code that logs.
 #pragma once
 
 #include <functional>
@@ -25,8 +26,9 @@ void logInfo(const char* fmt, ...) PF_PRINTF_FORMAT(1, 2);
 void logWarn(const char* fmt, ...) PF_PRINTF_FORMAT(1, 2);
 void logError(const char* fmt, ...) PF_PRINTF_FORMAT(1, 2);
 
-// Replaces the sink; a null sink restores standard error. The sink must not log
-// itself (it runs under the log's lock).
+// Replaces the sink; a null sink restores standard error. A line logged from
+// inside the sink (by the sink or what it calls) goes to standard error instead
+// of back into the sink; the sink may also replace itself.
 void setLogSink(LogSink sink);
 void setLogLevel(LogLevel level);
 LogLevel getLogLevel();

@@ -48,6 +48,7 @@ Node::~Node()
         engine->getScheduler()->unscheduleAllForTarget(this);
         engine->getActionRunner()->removeAllActionsFromTarget(this);
         engine->getEventDispatcher()->removeListenersForNode(this);
+        engine->getEventDispatcher()->resumeListenersForNode(this); // forgets its pause
     }
 }
 

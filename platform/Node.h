@@ -113,6 +113,8 @@ public:
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
+    // A node scaled to zero (itself or an ancestor) has no node space: the point
+    // is then (NaN, NaN), inside no rectangle, so hit tests on it miss.
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     // The same, with node points measured from the anchor point.
@@ -181,8 +183,9 @@ public:
     size_t getNumberOfRunningActions() const;
 
     // This node's actions, schedules and scene-graph listeners (not children's).
-    void pause();
-    void resume();
+    // onExit pauses too. An override calls the base version.
+    virtual void pause();
+    virtual void resume();
 
     // --- drawing ------------------------------------------------------------
     // Draws this subtree when visible: children with z < 0, then draw(), then the

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/Numeric.h"
 #include "platform/Random.h"
 #include "platform/RenderBackend.h"
 #include "platform/TextureCache.h"
@@ -128,7 +129,12 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& directory) {
-    if (!initWithTotalParticles(int(numberOf(d, "maxParticles")))) {
+    int maxParticles = clampedInt(numberOf(d, "maxParticles"));
+    if (maxParticles > kMaxParticles) {
+        logWarn("ParticleSystem: %d particles are too many; using %d", maxParticles, kMaxParticles);
+        maxParticles = kMaxParticles;
+    }
+    if (!initWithTotalParticles(maxParticles)) {
         return false;
     }
     m_duration = numberOf(d, "duration", kDurationInfinity);
@@ -156,11 +162,11 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& di
     m_endSpin = numberOf(d, "rotationEnd");
     m_endSpinVar = numberOf(d, "rotationEndVariance");
     m_posVar = Vec2(numberOf(d, "sourcePositionVariancex"), numberOf(d, "sourcePositionVariancey"));
-    m_blendAdditive = int(numberOf(d, "blendFuncDestination")) == 1;
-    const int positionType = int(numberOf(d, "positionType"));
+    m_blendAdditive = clampedInt(numberOf(d, "blendFuncDestination")) == 1;
+    const int positionType = clampedInt(numberOf(d, "positionType"));
     m_positionType = positionType == 1 ? PositionType::RELATIVE
                    : positionType == 2 ? PositionType::GROUPED : PositionType::FREE;
-    if (int(numberOf(d, "emitterType")) != 0) {
+    if (clampedInt(numberOf(d, "emitterType")) != 0) {
         logWarn("ParticleSystem: only the gravity emitter type is supported; using gravity mode");
     }
     // The file format gives no rate: the whole count lives at once.
@@ -320,6 +326,9 @@ void ParticleSystem::draw(RenderBackend& renderer, const AffineTransform& nodeTo
     if (m_positionType == PositionType::FREE) {
         originToWorld = AffineTransform::IDENTITY;
     } else if (m_positionType == PositionType::RELATIVE) {
+        if (!getNodeToParentTransform().isInvertible()) {
+            return; // scaled to zero: nothing shows
+        }
         originToWorld = getNodeToParentTransform().invert().concat(nodeToWorld);
     }
     const uint8_t opacity = getVisitOpacity();

@@ -36,6 +36,8 @@ class ParticleSystem : public Node {
 public:
     static constexpr float kDurationInfinity = -1.0f;
     static constexpr float kStartSizeEqualToEndSize = -1.0f;
+    // The most particles a description file may ask for; more are clamped.
+    static constexpr int kMaxParticles = 10000;
 
     // FREE: particles stay where they were born in the world; RELATIVE: they follow
     // the parent but not the emitter; GROUPED: they move with the emitter.

@@ -1,6 +1,5 @@
 #include "platform/Ref.h"
 
-#include "platform/Log.h"
 #include "platform/ReleasePool.h"
 
 namespace pf {
@@ -11,14 +10,18 @@ Ref::~Ref() = default;
 
 void Ref::retain()
 {
+    // A count of zero means the object is being destroyed: code its destructor
+    // calls may hold it for a moment (a RefGuard), but must not bring it back.
+    if (m_referenceCount == 0) {
+        return;
+    }
     ++m_referenceCount;
 }
 
 void Ref::release()
 {
     if (m_referenceCount == 0) {
-        logError("Ref::release on an object with no references left: a release without a matching retain");
-        return;
+        return; // being destroyed: see retain()
     }
     if (--m_referenceCount == 0) {
         delete this;

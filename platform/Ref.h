@@ -14,9 +14,10 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
+    // Both do nothing while the object is being destroyed (its count is zero
+    // then), so its destructor may call code that retains and releases it.
     void retain();
-    // Deletes the object when the count reaches zero. Releasing an object whose
-    // count is already zero is a fault: logged and ignored.
+    // Deletes the object when the count reaches zero.
     void release();
     // Hands one reference to the ReleasePool, which releases it at the end of the
     // frame. Returns this for chaining.

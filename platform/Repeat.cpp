@@ -21,6 +21,10 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times)
         logError("Repeat::create: null action");
         return false;
     }
+    if (action->isEndless()) {
+        logError("Repeat::create: an endless action cannot be repeated a number of times");
+        return false;
+    }
     ActionInterval::initWithDuration(action->getDuration() * static_cast<float>(times));
     m_inner = action;
     m_inner->retain();

@@ -19,6 +19,7 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override;
+    bool isEndless() const override { return true; }
 
     ActionInterval* getInnerAction() const { return m_inner; }
 

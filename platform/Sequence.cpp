@@ -17,6 +17,9 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
+    if (hasEndless(actions, "Sequence")) {
+        return false;
+    }
     const size_t first = m_actions.size();
     adoptActions(actions);
     double total = 0.0;

@@ -1,5 +1,7 @@
 #include "platform/SkeletonData.h"
 
+#include "platform/Numeric.h"
+
 #include <cjson/cJSON.h>
 
 #include <algorithm>
@@ -60,7 +62,7 @@ bool parseEvents(const cJSON* animJson, double duration, SkeletonAnimation& anim
         }
         // Keep the event inside the float duration the node compares against.
         ev.time = std::min(static_cast<float>(time), anim.duration);
-        ev.intValue = static_cast<int>(intValue);
+        ev.intValue = clampedInt(intValue);
         ev.floatValue = static_cast<float>(floatValue);
         ev.stringValue = readString(item, "string");
         anim.events.push_back(ev);

@@ -19,6 +19,9 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
+    if (hasEndless(actions, "Spawn")) {
+        return false;
+    }
     const size_t first = m_actions.size();
     adoptActions(actions);
     float longest = 0.0f;

@@ -64,6 +64,14 @@ TableView::~TableView()
     }
 }
 
+void TableView::pause()
+{
+    Node::pause();
+    m_touching = false;
+    m_touchMoved = false;
+    m_touchedIdx = TableViewCell::kInvalidIndex;
+}
+
 void TableView::onEnter()
 {
     Node::onEnter();
@@ -351,7 +359,9 @@ void TableView::reloadData()
 
 bool TableView::containsWorldPoint(const Vec2& worldPoint) const
 {
-    const Vec2 local = convertToNodeSpace(worldPoint);
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    const Vec2 local = toWorld.invert().apply(worldPoint);
     return Rect(0.0f, 0.0f, m_viewSize.width, m_viewSize.height).containsPoint(local);
 }
 
@@ -388,6 +398,7 @@ void TableView::onTouchMoved(Touch* touch, Event* /*event*/)
     m_touchedIdx = TableViewCell::kInvalidIndex;
     const Vec2 delta = convertToNodeSpace(location) - convertToNodeSpace(m_touchPoint);
     m_touchPoint = location;
+    if (!std::isfinite(delta.y)) return; // scaled to zero meanwhile
     applyOffset(getContentOffset() + Vec2(0.0f, delta.y));
 }
 

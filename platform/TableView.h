@@ -87,6 +87,9 @@ public:
     virtual void onTouchCancelled(Touch* touch, Event* event);
 
     void onEnter() override;
+    // Off stage or paused, the table hears no more of its drag: it lets go of it
+    // where it is.
+    void pause() override;
     // Clips what the rows draw to the view.
     void visit(RenderBackend& renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
                const Color3B& parentColor) override;

@@ -23,8 +23,9 @@ public:
     TextInputClient& operator=(const TextInputClient&) = delete;
     virtual ~TextInputClient();
 
-    // Takes the typing (which opens the keyboard); false when canAttachWithIME
-    // refuses or the attached client will not let go.
+    // Takes the typing (which opens the keyboard); false when the host has no
+    // keyboard (InputMethod::setHostKeyboard), canAttachWithIME refuses or the
+    // attached client will not let go.
     virtual bool attachWithIME();
     // Gives the typing back (which closes the keyboard); false when not attached or
     // canDetachWithIME refuses.

@@ -33,11 +33,18 @@ AffineTransform AffineTransform::concat(const AffineTransform& o) const
                            tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty);
 }
 
+bool AffineTransform::isInvertible() const
+{
+    const double det = static_cast<double>(a) * d - static_cast<double>(b) * c;
+    return det != 0.0 && std::isfinite(det);
+}
+
 AffineTransform AffineTransform::invert() const
 {
     const double det = static_cast<double>(a) * d - static_cast<double>(b) * c;
-    if (det == 0.0) {
-        return IDENTITY;
+    if (det == 0.0 || !std::isfinite(det)) {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        return AffineTransform(nan, nan, nan, nan, nan, nan);
     }
     const double inv = 1.0 / det;
     return AffineTransform(static_cast<float>(d * inv), static_cast<float>(-b * inv),

@@ -127,7 +127,10 @@ struct AffineTransform {
     Vec2 apply(const Vec2& p) const { return Vec2(a * p.x + c * p.y + tx, b * p.x + d * p.y + ty); }
     // The transform that applies this one first, then `outer`.
     AffineTransform concat(const AffineTransform& outer) const;
-    // A singular transform (zero scale) inverts to IDENTITY.
+    // False for a singular transform (a zero scale), which has no inverse.
+    bool isInvertible() const;
+    // A singular transform has no inverse: it gives a transform that maps every
+    // point to (NaN, NaN), which no rectangle contains.
     AffineTransform invert() const;
     bool operator==(const AffineTransform& o) const;
 

@@ -1,5 +1,7 @@
 #include "platform/Value.h"
 
+#include "platform/Numeric.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,16 +15,6 @@ namespace {
 const ValueList kEmptyList;
 const ValueMap kEmptyMap;
 
-int clampToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 // Shortest "%g" form that reads back to the same value.
 template <typename T>
@@ -114,12 +106,12 @@ int Value::asInt() const
 {
     switch (m_type) {
     case Type::INTEGER: return m_number.i;
-    case Type::FLOAT: return clampToInt(m_number.f);
-    case Type::DOUBLE: return clampToInt(m_number.d);
+    case Type::FLOAT: return clampedInt(m_number.f);
+    case Type::DOUBLE: return clampedInt(m_number.d);
     case Type::BOOLEAN: return m_number.b ? 1 : 0;
     case Type::STRING: {
         const long long v = std::strtoll(m_string.c_str(), nullptr, 10);
-        return clampToInt(static_cast<double>(v));
+        return clampedInt(static_cast<double>(v));
     }
     default: return 0;
     }

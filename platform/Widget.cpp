@@ -46,6 +46,12 @@ void Widget::onEnter()
     if (m_touchEnabled) registerTouchListener();
 }
 
+void Widget::pause()
+{
+    Node::pause();
+    setHighlighted(false);
+}
+
 void Widget::setTouchEnabled(bool enabled)
 {
     if (enabled == m_touchEnabled || !m_touchListener) return;
@@ -109,8 +115,10 @@ bool Widget::isVisibleInTree() const
 
 bool Widget::hitTest(const Vec2& worldPoint) const
 {
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
     const Size& size = getContentSize();
-    const Vec2 local = convertToNodeSpace(worldPoint);
+    const Vec2 local = toWorld.invert().apply(worldPoint);
     return Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
 }
 

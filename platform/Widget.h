@@ -61,6 +61,9 @@ public:
     const Vec2& getTouchEndPosition() const { return m_touchEndPosition; }
 
     void onEnter() override;
+    // Off stage or paused, a widget hears no more of its touch: it lets go of it
+    // (the pressed look goes) without telling the callbacks.
+    void pause() override;
 
 protected:
     Widget();

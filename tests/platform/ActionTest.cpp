@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ActionRunner.h"
@@ -28,6 +29,7 @@
 #include "platform/Hide.h"
 #include "platform/JumpBy.h"
 #include "platform/JumpTo.h"
+#include "platform/Log.h"
 #include "platform/MoveBy.h"
 #include "platform/MoveTo.h"
 #include "platform/Place.h"
@@ -403,6 +405,35 @@ TEST_F(ActionTest, RepeatForeverKeepsTime)
         pf::Sequence::create(pf::Delay::create(0.05f), pf::Call::create([&oddCalls] { ++oddCalls; }), nullptr)));
     steps(30);
     EXPECT_EQ(oddCalls, 20);
+}
+
+// An endless action inside a composite would never let it finish: refused at
+// creation, with a log line.
+TEST_F(ActionTest, CompositesRefuseAnEndlessChild)
+{
+    std::vector<std::string> lines;
+    pf::setLogSink([&lines](pf::LogLevel, const std::string& line) { lines.push_back(line); });
+    auto endless = [] { return pf::RepeatForever::create(pf::MoveBy::create(0.5f, Vec2(10, 0))); };
+    const std::vector<std::pair<const char*, std::function<pf::Action*()>>> makers = {
+        {"sequence", [&] { return pf::Sequence::create(pf::Delay::create(0.1f), endless(), nullptr); }},
+        {"spawn", [&] { return pf::Spawn::create(endless(), pf::Delay::create(0.1f), nullptr); }},
+        {"repeat", [&] { return pf::Repeat::create(endless(), 2); }},
+        {"ease", [&] { return pf::EaseSineInOut::create(endless()); }},
+        {"back ease", [&] { return pf::EaseBackOut::create(endless()); }},
+    };
+    for (const auto& [name, make] : makers) {
+        SCOPED_TRACE(name);
+        lines.clear();
+        EXPECT_EQ(make(), nullptr);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("endless"), std::string::npos);
+    }
+    // Outermost it runs, around a composite.
+    Node* node = stageNode();
+    node->runAction(pf::RepeatForever::create(
+        pf::Sequence::create(pf::MoveBy::create(0.5f, Vec2(10, 0)), pf::Delay::create(0.5f), nullptr)));
+    steps(60);
+    EXPECT_NEAR(node->getPositionX(), 20.0f, 1e-3);
 }
 
 TEST_F(ActionTest, SeveralActionsAtOnceAddUp)

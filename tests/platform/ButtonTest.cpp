@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using pf::Button;
@@ -104,6 +106,10 @@ TEST_F(ButtonTest, TouchRules)
          "BE", 1, false},
         {"opacity 0 still hit", 1, 1, true, true, true, true, 0, true, {200, 200}, {}, {200, 200}, false, "BE", 1,
          false},
+        {"zero scale takes no tap at the origin", 0, 0, true, true, true, true, 255, true, {10, 10}, {}, {10, 10},
+         false, "", 0, true},
+        {"zero width takes no tap", 0, 1, true, true, true, true, 255, true, {10, 10}, {}, {10, 10}, false, "", 0,
+         true},
         {"no callback still swallows", 1, 1, true, true, true, true, 255, false, {200, 200}, {}, {200, 200}, false, "",
          0, false},
     };
@@ -299,3 +305,35 @@ TEST_F(ButtonTest, ReaddedAfterCleanupStillTakesTouches)
 }
 
 } // namespace
+
+// A button that leaves the stage, or is paused, while pressed lets go of the
+// press: it shows its normal look and gets no click from that touch.
+TEST_F(ButtonTest, APressCutShortByRemovalOrPauseLetsGo)
+{
+    const std::vector<std::pair<const char*, std::function<void(Button*)>>> cuts = {
+        {"removed", [](Button* b) { b->removeFromParentAndCleanup(false); }},
+        {"paused", [](Button* b) { b->pause(); }},
+    };
+    for (const auto& [what, cut] : cuts) {
+        SCOPED_TRACE(what);
+        Button* button = Button::create(kImage, "Images/ui/btnNext.png");
+        ASSERT_NE(button, nullptr);
+        m_scene->addChild(button);
+        button->setPosition(kButtonPos);
+        int clicks = 0;
+        button->addClickEventListener([&clicks](pf::Ref*) { ++clicks; });
+        touch(TouchPhase::BEGAN, kButtonPos);
+        ASSERT_TRUE(button->isHighlighted());
+        cut(button);
+        EXPECT_FALSE(button->isHighlighted());
+        EXPECT_TRUE(button->getRendererNormal()->isVisible());
+        if (!button->getParent()) m_scene->addChild(button);
+        button->resume();
+        touch(TouchPhase::ENDED, kButtonPos);
+        EXPECT_EQ(clicks, 0);
+        touch(TouchPhase::BEGAN, kButtonPos);
+        touch(TouchPhase::ENDED, kButtonPos);
+        EXPECT_EQ(clicks, 1);
+        button->removeFromParent();
+    }
+}

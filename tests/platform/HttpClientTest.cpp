@@ -335,3 +335,18 @@ TEST_F(HttpClientTest, EngineResetReleasesTheClient)
         Engine::getInstance()->step(1.0f / 30.0f);
     EXPECT_FALSE(out.called);
 }
+
+// The callback may drop itself from its request: it runs on a copy.
+TEST_F(HttpClientTest, ACallbackMayResetItsOwnRequestsCallback)
+{
+    std::string seen;
+    const std::string captured = "a closure state longer than a small string";
+    HttpRequest* request = makeRequest("/hello", HttpRequest::Type::GET, [&seen, captured](HttpClient*, HttpResponse* response) {
+        response->getHttpRequest()->setResponseCallback(nullptr);
+        seen = captured;
+    });
+    HttpClient::getInstance()->send(request);
+    request->release();
+    ASSERT_TRUE(stepUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, captured);
+}

@@ -40,6 +40,7 @@ class InputMethodTest : public EngineFixture {
 protected:
     void SetUp() override
     {
+        pf::InputMethod::getInstance()->setHostKeyboard(true);
         m_field = TextField::create("", "", 24);
         ASSERT_NE(m_field, nullptr);
         m_field->retain();
@@ -121,3 +122,20 @@ TEST_F(InputMethodTest, DestroyedOrResetClientIsForgotten)
 }
 
 } // namespace
+
+// Without a host keyboard there is nothing to open: attaching fails and typing
+// reaches nobody.
+TEST_F(InputMethodTest, WithoutAHostKeyboardNoFieldAttaches)
+{
+    silenceLog();
+    InputMethod* ime = InputMethod::getInstance();
+    ime->setHostKeyboard(false);
+    EXPECT_FALSE(m_field->attachWithIME());
+    EXPECT_FALSE(ime->isKeyboardOpen());
+    ime->insertText("abc");
+    EXPECT_EQ(m_field->getString(), "");
+    ime->setHostKeyboard(true);
+    EXPECT_TRUE(m_field->attachWithIME());
+    ime->insertText("abc");
+    EXPECT_EQ(m_field->getString(), "abc");
+}

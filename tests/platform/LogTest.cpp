@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,4 +74,33 @@ TEST_F(LogTest, EngineResetRestoresStandardErrorAndLevel)
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(lines.empty());
     EXPECT_NE(err.find("to stderr"), std::string::npos);
+}
+
+// A sink that logs, or replaces itself, returns; its own line goes to standard
+// error. Run on a thread of its own so that a deadlock fails the test instead
+// of hanging it.
+TEST_F(LogTest, ASinkMayLogAndReplaceItself)
+{
+    std::vector<std::string> seen;
+    pf::setLogSink([&seen](LogLevel, const std::string& line) {
+        seen.push_back(line);
+        pf::logWarn("from inside the sink");
+        pf::setLogSink(nullptr);
+        seen.push_back("still here");
+    });
+    auto finished = std::make_shared<std::promise<void>>();
+    std::future<void> done = finished->get_future();
+    std::thread([finished] {
+        pf::logError("outer");
+        finished->set_value();
+    }).detach();
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // The log's lock stays taken: nothing after this could log.
+        ADD_FAILURE() << "logging from a sink deadlocked";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer", "still here"}));
+    pf::logInfo("after"); // the sink is gone
+    EXPECT_EQ(seen.size(), 2u);
 }

@@ -50,6 +50,20 @@ private:
     int m_depth;
 };
 
+// Calls code from its destructor that holds the object for a moment.
+class Guarding : public pf::Ref {
+public:
+    explicit Guarding(int* deaths) : m_deaths(deaths) {}
+    ~Guarding() override
+    {
+        ++*m_deaths;
+        pf::RefGuard hold(this);
+    }
+
+private:
+    int* m_deaths;
+};
+
 class RefTest : public EngineFixture {};
 
 } // namespace
@@ -64,6 +78,13 @@ TEST_F(RefTest, CountStartsAtOneAndDeletesAtZero)
     object->release();
     EXPECT_EQ(deaths, 0);
     object->release();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(RefTest, ADestructorMayHoldItsObjectWithoutReviving)
+{
+    int deaths = 0;
+    (new Guarding(&deaths))->release();
     EXPECT_EQ(deaths, 1);
 }
 

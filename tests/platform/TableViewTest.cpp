@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using pf::Engine;
@@ -296,3 +298,33 @@ TEST_F(TableViewTest, DrawClipsToTheView)
 }
 
 } // namespace
+
+// A table taken off the stage, or paused, during a drag lets go of it and
+// scrolls again afterwards.
+TEST_F(TableViewTest, ADragCutShortByRemovalOrPauseDoesNotStick)
+{
+    const std::vector<std::pair<const char*, std::function<void(TableView*)>>> cuts = {
+        {"removed", [](TableView* t) { t->removeFromParentAndCleanup(false); }},
+        {"removed with cleanup", [](TableView* t) { t->removeFromParent(); }},
+        {"paused", [](TableView* t) { t->pause(); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        SCOPED_TRACE(name);
+        m_table->setContentOffset(Vec2(0, -300));
+        touch(TouchPhase::BEGAN, 150, 150);
+        touch(TouchPhase::MOVED, 150, 180);
+        ASSERT_TRUE(m_table->isDragging());
+        m_table->retain();
+        cut(m_table);
+        EXPECT_FALSE(m_table->isDragging());
+        touch(TouchPhase::ENDED, 150, 180);
+        if (!m_table->getParent()) m_scene->addChild(m_table);
+        m_table->resume();
+        m_table->release();
+        const float before = m_table->getContentOffset().y;
+        touch(TouchPhase::BEGAN, 150, 150);
+        touch(TouchPhase::MOVED, 150, 190);
+        touch(TouchPhase::ENDED, 150, 190);
+        EXPECT_GT(m_table->getContentOffset().y, before);
+    }
+}

@@ -20,6 +20,7 @@ class TextFieldTest : public EngineFixture {
 protected:
     void SetUp() override
     {
+        pf::InputMethod::getInstance()->setHostKeyboard(true);
         m_field = TextField::create("Your name", pf::Size(360, 44), pf::TextHAlignment::LEFT, "", 32);
         ASSERT_NE(m_field, nullptr);
         m_field->retain();

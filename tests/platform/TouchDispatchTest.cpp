@@ -351,3 +351,24 @@ TEST_F(TouchDispatchTest, CurrentTargetIsTheReceiverNode)
     dispatcher->dispatchTouch(TouchPhase::BEGAN, 0, Vec2(1, 1));
     EXPECT_EQ(target, node);
 }
+
+// A paused node's listeners wait, also those added while it is paused; a touch
+// the node held when it was paused does not come back to it.
+TEST_F(TouchDispatchTest, ListenersOfAPausedNodeWaitUntilItResumes)
+{
+    Node* early = child(scene, 0, "early");
+    listenOn(early, "early");
+    dispatcher->dispatchTouch(TouchPhase::BEGAN, 0, Vec2(10, 10));
+    early->pause();
+    Node* late = child(scene, 1, "late");
+    late->pause();
+    listenOn(late, "late");
+    dispatcher->dispatchTouch(TouchPhase::MOVED, 0, Vec2(11, 10));
+    early->resume();
+    dispatcher->dispatchTouch(TouchPhase::ENDED, 0, Vec2(12, 10));
+    tap(1);
+    late->resume();
+    tap(2);
+    EXPECT_EQ(calls, (Names{"early:began", "early:began", "early:moved", "early:ended", "late:began",
+                            "early:began", "late:moved", "early:moved", "late:ended", "early:ended"}));
+}

@@ -40,7 +40,14 @@ TEST(TypesTest, TransformConcatAppliesInnerFirst)
     const Vec2 p = t.invert().apply(t.apply(Vec2(8, -6)));
     EXPECT_NEAR(p.x, 8.0f, 1e-4);
     EXPECT_NEAR(p.y, -6.0f, 1e-4);
-    EXPECT_EQ(AffineTransform(0, 0, 0, 0, 1, 1).invert(), AffineTransform::IDENTITY);
+    EXPECT_TRUE(t.isInvertible());
+    // A zero scale has no inverse: nothing maps back into a rectangle.
+    for (const AffineTransform& singular : {AffineTransform(0, 0, 0, 0, 1, 1), AffineTransform(0, 0, 0, 1, 5, 5),
+                                            AffineTransform(1, 2, 2, 4, 0, 0)}) {
+        EXPECT_FALSE(singular.isInvertible());
+        const Vec2 back = singular.invert().apply(Vec2(1, 1));
+        EXPECT_FALSE(pf::Rect(-1e9f, -1e9f, 2e9f, 2e9f).containsPoint(back));
+    }
     EXPECT_FLOAT_EQ(Vec2(3, 4).length(), 5.0f);
     EXPECT_FLOAT_EQ(Vec2(1, 1).distance(Vec2(4, 5)), 5.0f);
     EXPECT_FLOAT_EQ(Vec2(1, 2).dot(Vec2(3, 4)), 11.0f);
