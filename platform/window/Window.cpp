@@ -36,10 +36,14 @@ Window::Window(const std::string& title, int width, int height)
     // SDL starts with text input on; it follows the input method from here.
     SDL_StopTextInput();
     m_backend = std::make_unique<SdlBackend>(m_renderer);
+    InputMethod::getInstance()->setHostKeyboard(true);
 }
 
 Window::~Window()
 {
+    if (m_backend) {
+        InputMethod::getInstance()->setHostKeyboard(false);
+    }
     if (m_textInput) {
         SDL_StopTextInput();
     }
@@ -62,10 +66,17 @@ void Window::syncTextInput()
         return;
     }
     m_textInput = wanted;
+    // A desktop keyboard covers nothing: the notices give an empty rectangle.
+    InputMethod* ime = InputMethod::getInstance();
+    const Rect none(0.0f, 0.0f, Engine::getInstance()->getWinSize().width, 0.0f);
     if (wanted) {
         SDL_StartTextInput();
+        ime->keyboardWillShow(none, none);
+        ime->keyboardDidShow(none, none);
     } else {
         SDL_StopTextInput();
+        ime->keyboardWillHide(none, none);
+        ime->keyboardDidHide(none, none);
     }
 }
 

@@ -1,8 +1,9 @@
 // A desktop window the engine draws into (SdlBackend on the window's renderer)
 // and the input it gives: the left mouse button is touch 0 at the view's design
 // coordinates, keys go through KeyMapping, and typed text reaches the text field
-// attached to the input method (text input is on exactly while one is attached;
-// Backspace then deletes instead of being the back key). Resizable; the design
+// attached to the input method, which an open window lets attach (text input is
+// on exactly while one is attached, with show and hide notices of an empty
+// keyboard rectangle; Backspace then deletes instead of being the back key). Resizable; the design
 // area stays letterboxed in it. Needs a display. Game thread only: make, poll
 // and destroy it on the thread that steps the engine.
 #pragma once

@@ -8,6 +8,7 @@
 #include "platform/KeyListener.h"
 #include "platform/Scene.h"
 #include "platform/TextField.h"
+#include "platform/TextInputClient.h"
 #include "platform/Touch.h"
 #include "platform/TouchListener.h"
 #include "platform/View.h"
@@ -26,6 +27,21 @@ using pf::KeyCode;
 using pf::Vec2;
 
 namespace {
+
+// Hears the keyboard's show and hide notices.
+class NoticeListener : public pf::TextInputClient {
+public:
+    void keyboardWillShow(pf::KeyboardNotificationInfo&) override { notices.push_back("willShow"); }
+    void keyboardDidShow(pf::KeyboardNotificationInfo&) override { notices.push_back("didShow"); }
+    void keyboardWillHide(pf::KeyboardNotificationInfo&) override { notices.push_back("willHide"); }
+    void keyboardDidHide(pf::KeyboardNotificationInfo& info) override
+    {
+        notices.push_back("didHide");
+        lastHeight = info.end.size.height;
+    }
+    std::vector<std::string> notices;
+    float lastHeight = -1.0f;
+};
 
 class WindowTest : public EngineFixture {
 protected:
@@ -132,6 +148,7 @@ TEST_F(WindowTest, KeysGoInMappedAndRepeatsDoNot)
 
 TEST_F(WindowTest, TypingReachesTheAttachedTextFieldOnly)
 {
+    NoticeListener listener;
     pushText("lost"); // no field attached: text input is off
     m_window->pollEvents();
 
@@ -155,6 +172,8 @@ TEST_F(WindowTest, TypingReachesTheAttachedTextFieldOnly)
     m_window->pollEvents();
     EXPECT_EQ(field->getString(), "Ab");
     EXPECT_EQ(m_heard, (std::vector<std::string>{"p6"}));
+    EXPECT_EQ(listener.notices, (std::vector<std::string>{"willShow", "didShow", "willHide", "didHide"}));
+    EXPECT_FLOAT_EQ(listener.lastHeight, 0.0f) << "a desktop keyboard covers nothing";
 }
 
 TEST_F(WindowTest, ClosingIsAskedForOnceAndStays)
