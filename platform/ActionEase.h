@@ -4,6 +4,8 @@
 // (1 - f(1 - t)), so sine-in reverses to sine-out and back-in to back-out.
 #pragma once
 
+#include <new>
+
 #include "platform/ActionInterval.h"
 
 namespace pf {
@@ -32,6 +34,43 @@ protected:
 
     ActionInterval* m_inner = nullptr;
     bool m_mirrored = false;
+};
+
+// What every curve shares: create, clone and reverse. A curve derives from
+// EaseWith<Curve>, befriends it and defines ease(); a curve with parameters
+// defines takeParameters(const Curve&) to carry them into clones and reverses.
+template <typename Curve>
+class EaseWith : public ActionEase {
+public:
+    // Autoreleased; null (logged) for a null or endless inner action.
+    static Curve* create(ActionInterval* inner)
+    {
+        Curve* action = new (std::nothrow) Curve();
+        if (action && action->initWithAction(inner)) {
+            action->autorelease();
+            return action;
+        }
+        delete action;
+        return nullptr;
+    }
+
+    ActionEase* clone() const override { return copyOf(create(m_inner->clone()), m_mirrored); }
+    // The reversed inner action under the mirrored curve.
+    ActionEase* reverse() const override { return copyOf(create(m_inner->reverse()), !m_mirrored); }
+
+protected:
+    EaseWith() = default;
+    void takeParameters(const Curve&) {}
+
+private:
+    Curve* copyOf(Curve* copy, bool mirrored) const
+    {
+        if (copy) {
+            copy->m_mirrored = mirrored;
+            copy->takeParameters(static_cast<const Curve&>(*this));
+        }
+        return copy;
+    }
 };
 
 } // namespace pf

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "platform/FiniteTimeAction.h"
+#include "platform/Numeric.h"
 
 namespace pf {
 
 class ActionInterval : public FiniteTimeAction {
 public:
-    // Elapsed time within this much of the duration counts as finished, so that
-    // float frame times add up to the end.
-    static constexpr double kTimeEpsilon = 1e-5;
 
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override;

@@ -5,15 +5,9 @@
 
 namespace pf {
 
-class EaseBackIn : public ActionEase {
-public:
-    // Null inner action refused (null).
-    static EaseBackIn* create(ActionInterval* inner);
-
-    EaseBackIn* clone() const override;
-    EaseBackIn* reverse() const override;
-
+class EaseBackIn : public EaseWith<EaseBackIn> {
 protected:
+    friend class EaseWith<EaseBackIn>;
     EaseBackIn() = default;
     double ease(double t) const override;
 };

@@ -5,15 +5,9 @@
 
 namespace pf {
 
-class EaseBackOut : public ActionEase {
-public:
-    // Null inner action refused (null).
-    static EaseBackOut* create(ActionInterval* inner);
-
-    EaseBackOut* clone() const override;
-    EaseBackOut* reverse() const override;
-
+class EaseBackOut : public EaseWith<EaseBackOut> {
 protected:
+    friend class EaseWith<EaseBackOut>;
     EaseBackOut() = default;
     double ease(double t) const override;
 };

@@ -5,15 +5,9 @@
 
 namespace pf {
 
-class EaseBounceOut : public ActionEase {
-public:
-    // Null inner action refused (null).
-    static EaseBounceOut* create(ActionInterval* inner);
-
-    EaseBounceOut* clone() const override;
-    EaseBounceOut* reverse() const override;
-
+class EaseBounceOut : public EaseWith<EaseBounceOut> {
 protected:
+    friend class EaseWith<EaseBounceOut>;
     EaseBounceOut() = default;
     double ease(double t) const override;
 };

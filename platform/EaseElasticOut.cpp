@@ -6,32 +6,11 @@ namespace pf {
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* inner, float period)
 {
-    EaseElasticOut* action = new (std::nothrow) EaseElasticOut();
-    if (action && action->initWithAction(inner)) {
+    EaseElasticOut* action = EaseWith<EaseElasticOut>::create(inner);
+    if (action) {
         action->m_period = period > 0.0f ? period : 0.3f;
-        action->autorelease();
-        return action;
     }
-    delete action;
-    return nullptr;
-}
-
-EaseElasticOut* EaseElasticOut::clone() const
-{
-    EaseElasticOut* copy = create(m_inner->clone(), m_period);
-    if (copy) {
-        copy->m_mirrored = m_mirrored;
-    }
-    return copy;
-}
-
-EaseElasticOut* EaseElasticOut::reverse() const
-{
-    EaseElasticOut* reversed = create(m_inner->reverse(), m_period);
-    if (reversed) {
-        reversed->m_mirrored = !m_mirrored;
-    }
-    return reversed;
+    return action;
 }
 
 double EaseElasticOut::ease(double t) const

@@ -6,18 +6,18 @@
 
 namespace pf {
 
-class EaseElasticOut : public ActionEase {
+class EaseElasticOut : public EaseWith<EaseElasticOut> {
 public:
     // Null inner action refused (null); a period <= 0 counts as 0.3.
     static EaseElasticOut* create(ActionInterval* inner, float period = 0.3f);
 
-    EaseElasticOut* clone() const override;
-    EaseElasticOut* reverse() const override;
     float getPeriod() const { return m_period; }
 
 protected:
+    friend class EaseWith<EaseElasticOut>;
     EaseElasticOut() = default;
     double ease(double t) const override;
+    void takeParameters(const EaseElasticOut& from) { m_period = from.m_period; }
 
     float m_period = 0.3f;
 };

@@ -5,15 +5,9 @@
 
 namespace pf {
 
-class EaseSineIn : public ActionEase {
-public:
-    // Null inner action refused (null).
-    static EaseSineIn* create(ActionInterval* inner);
-
-    EaseSineIn* clone() const override;
-    EaseSineIn* reverse() const override;
-
+class EaseSineIn : public EaseWith<EaseSineIn> {
 protected:
+    friend class EaseWith<EaseSineIn>;
     EaseSineIn() = default;
     double ease(double t) const override;
 };

@@ -5,15 +5,9 @@
 
 namespace pf {
 
-class EaseSineInOut : public ActionEase {
-public:
-    // Null inner action refused (null).
-    static EaseSineInOut* create(ActionInterval* inner);
-
-    EaseSineInOut* clone() const override;
-    EaseSineInOut* reverse() const override;
-
+class EaseSineInOut : public EaseWith<EaseSineInOut> {
 protected:
+    friend class EaseWith<EaseSineInOut>;
     EaseSineInOut() = default;
     double ease(double t) const override;
 };

@@ -5,15 +5,9 @@
 
 namespace pf {
 
-class EaseSineOut : public ActionEase {
-public:
-    // Null inner action refused (null).
-    static EaseSineOut* create(ActionInterval* inner);
-
-    EaseSineOut* clone() const override;
-    EaseSineOut* reverse() const override;
-
+class EaseSineOut : public EaseWith<EaseSineOut> {
 protected:
+    friend class EaseWith<EaseSineOut>;
     EaseSineOut() = default;
     double ease(double t) const override;
 };

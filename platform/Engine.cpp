@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/ReleasePool.h"
+#include "platform/ResetHooks.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/View.h"
@@ -332,13 +333,7 @@ void Engine::setRenderBackend(RenderBackend* backend)
 
 void Engine::runResetHooks()
 {
-    // A hook may register another; walk a copy.
-    const auto hooks = m_resetHooks;
-    for (const auto& hook : hooks) {
-        if (hook.second) {
-            hook.second();
-        }
-    }
+    ResetHooks::runAll();
 }
 
 void Engine::resetForTests()
@@ -362,21 +357,12 @@ void Engine::resetForTests()
 
 void Engine::addResetHook(std::function<void()> hook)
 {
-    getInstance()->m_resetHooks.emplace_back(std::string(), std::move(hook));
+    ResetHooks::add(std::move(hook));
 }
 
 void Engine::addResetHook(const std::string& name, std::function<void()> hook)
 {
-    auto& hooks = getInstance()->m_resetHooks;
-    if (!name.empty()) {
-        for (auto& entry : hooks) {
-            if (entry.first == name) {
-                entry.second = std::move(hook);
-                return;
-            }
-        }
-    }
-    hooks.emplace_back(name, std::move(hook));
+    ResetHooks::add(name, std::move(hook));
 }
 
 } // namespace pf

@@ -98,7 +98,7 @@ public:
     // the defaults and the counters. Every test fixture calls it in TearDown.
     static void resetForTests();
     // Called by resetForTests and by end() (to purge caches), in registration
-    // order. Registration stays for the whole process.
+    // order. Registration stays for the whole process (see ResetHooks).
     static void addResetHook(std::function<void()> hook);
     // The same, keeping one hook per name (a second registration replaces it).
     static void addResetHook(const std::string& name, std::function<void()> hook);
@@ -137,7 +137,6 @@ private:
     bool m_ended = false;
     bool m_inStep = false;
 
-    std::vector<std::pair<std::string, std::function<void()>>> m_resetHooks;
     static Engine* s_instance;
 };
 

@@ -5,12 +5,12 @@
 #include "platform/ColorLayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Numeric.h"
 
 namespace pf {
 
 namespace {
 const char* const kTickKey = "pf_fade_transition";
-constexpr double kTimeEpsilon = 1e-5;
 } // namespace
 
 FadeTransition* FadeTransition::create(float duration, Scene* scene, const Color3B& colour)

@@ -18,6 +18,12 @@ namespace fs = std::filesystem;
 
 namespace pf {
 
+std::string directoryOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 namespace {
 
 std::unique_ptr<FileSystem> s_fileSystem;

@@ -11,6 +11,9 @@
 
 namespace pf {
 
+// The folder part of a path with its trailing '/'; "" for a bare name.
+std::string directoryOf(const std::string& path);
+
 class FileSystem {
 public:
     static FileSystem* getInstance();

@@ -1,6 +1,6 @@
 #include "platform/InputMethod.h"
 
-#include "platform/Engine.h"
+#include "platform/ResetHooks.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ InputMethod* InputMethod::getInstance()
 {
     if (!s_instance) {
         s_instance = new InputMethod();
-        Engine::addResetHook("InputMethod", &InputMethod::resetForTests);
+        ResetHooks::add("InputMethod", &InputMethod::resetForTests);
     }
     return s_instance;
 }

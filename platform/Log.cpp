@@ -1,6 +1,6 @@
 #include "platform/Log.h"
 
-#include "platform/Engine.h"
+#include "platform/ResetHooks.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -28,7 +28,7 @@ void addResetHookOnce()
     if (s_resetHookAdded)
         return;
     s_resetHookAdded = true;
-    Engine::addResetHook("pf.Log", [] { resetLogForTests(); });
+    ResetHooks::add("pf.Log", [] { resetLogForTests(); });
 }
 
 const char* levelTag(LogLevel level)

@@ -6,7 +6,8 @@
 
 namespace pf {
 
-// Time comparisons allow this much rounding (seconds).
+// Time within this much of a boundary counts as reached (seconds), so that
+// float frame times add up to the end of an action, timer or track.
 constexpr double kTimeEpsilon = 1e-5;
 
 // A number read from a file as an int: NaN is 0, values beyond the int range

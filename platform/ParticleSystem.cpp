@@ -124,8 +124,7 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
         logWarn("ParticleSystem: \"%s\" is not a particle plist", plist.c_str());
         return false;
     }
-    const size_t slash = plist.find_last_of('/');
-    return initWithDictionary(dictionary, slash == std::string::npos ? std::string() : plist.substr(0, slash + 1));
+    return initWithDictionary(dictionary, directoryOf(plist));
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& directory) {

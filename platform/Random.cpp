@@ -1,7 +1,7 @@
 #include "platform/Random.h"
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ResetHooks.h"
 
 #include <cassert>
 #include <random>
@@ -21,7 +21,7 @@ std::mt19937& generator()
 {
     if (!s_resetHookAdded) {
         s_resetHookAdded = true;
-        Engine::addResetHook("pf.Random", [] { Random::resetForTests(); });
+        ResetHooks::add("pf.Random", [] { Random::resetForTests(); });
     }
     return s_engine;
 }

@@ -5,12 +5,12 @@
 #include "platform/ActionRunner.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Numeric.h"
 
 namespace pf {
 
 namespace {
 // Float frame times that add up to an interval count as reaching it.
-constexpr double kTimeEpsilon = 1e-5;
 } // namespace
 
 Scheduler::Scheduler() = default;

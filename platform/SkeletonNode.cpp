@@ -27,12 +27,6 @@ bool reached(double boundary, double time)
     return time + kTimeEpsilon >= boundary;
 }
 
-std::string directoryOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // The first non-empty line names the texture page; a "size: w,h" line may follow.
 bool parseAtlas(const std::string& text, std::string& page, Size& size)
 {

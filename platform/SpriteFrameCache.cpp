@@ -38,11 +38,6 @@ const Value* findKey(const ValueMap& map, const char* key) {
     return found == map.end() ? nullptr : &found->second;
 }
 
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 Texture2D* textureOfSheet(const std::string& plist, const ValueMap& root) {
     std::string imageName;
     if (const Value* metadata = findKey(root, "metadata")) {

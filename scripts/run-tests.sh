@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal build
-# and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# (optimised, assertions on; the JNI suite runs here) and in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 8)"
 bash "$root/scripts/install-deps.sh"
 
 status=0
-bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANE_ASSERTIONS=ON
 ( cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$jobs" ) || status=1
 
 # The host's pictures without a display: three non-blank 1280 x 720 PNGs and status 0.

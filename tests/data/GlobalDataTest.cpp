@@ -17,6 +17,7 @@
 #include "platform/EventCustom.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Log.h"
+#include "platform/View.h"
 
 namespace
 {
@@ -616,23 +617,46 @@ TEST_F(GlobalDataTest, MadeBeforeTheViewItKeepsTheDesignMetricsAndSaysWhy)
 
 // ---------------------------------------------------------------- metrics, speeds, distance
 
+// Visible sizes other than the design size, whose metrics differ from the start values.
 TEST_F(GlobalDataTest, ScreenMetricsComeFromTheVisibleSize)
 {
-    GlobalData::getInstance();
-    EXPECT_FLOAT_EQ(GlobalData::sScreenWidth, 1280.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sScreenHeight, 720.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sHalfScreen, 640.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPos1, 512.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPos2, 128.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPos3, -256.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPos7, 704.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPos8, 256.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPos9, 1472.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPosM, -1280.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sKeyPosN, 2560.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sLeftTH, -640.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sRightTH, 1920.0f);
-    EXPECT_FLOAT_EQ(GlobalData::sRespawnY, 511.2f);
+    struct Case
+    {
+        const char* name;
+        float frameWidth, frameHeight;
+        pf::ResolutionPolicy policy;
+        float width, height, half, key1, key2, key3, key7, key8, key9, keyM, keyN, left, right, respawn;
+    };
+    const Case cases[] = {
+        {"wider (fixed height)", 2400.0f, 1080.0f, pf::ResolutionPolicy::FIXED_HEIGHT, 1600.0f, 720.0f, 800.0f,
+         640.0f, 160.0f, -320.0f, 880.0f, 320.0f, 1792.0f, -1600.0f, 3200.0f, -800.0f, 2400.0f, 511.2f},
+        {"taller (fixed width)", 1280.0f, 960.0f, pf::ResolutionPolicy::FIXED_WIDTH, 1280.0f, 960.0f, 640.0f,
+         512.0f, 128.0f, -256.0f, 704.0f, 256.0f, 1472.0f, -1280.0f, 2560.0f, -640.0f, 1920.0f, 681.6f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        restartProcess();
+        pf::View* view = pf::View::create("Zorvane", pf::Rect(0, 0, c.frameWidth, c.frameHeight));
+        view->setDesignResolutionSize(1280, 720, c.policy);
+        pf::Engine::getInstance()->setView(view);
+        ASSERT_EQ(pf::Engine::getInstance()->getVisibleSize(), pf::Size(c.width, c.height));
+        GlobalData::getInstance();
+        EXPECT_FLOAT_EQ(GlobalData::sScreenWidth, c.width);
+        EXPECT_FLOAT_EQ(GlobalData::sScreenHeight, c.height);
+        EXPECT_FLOAT_EQ(GlobalData::sHalfScreen, c.half);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPos1, c.key1);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPos2, c.key2);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPos3, c.key3);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPos7, c.key7);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPos8, c.key8);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPos9, c.key9);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPosM, c.keyM);
+        EXPECT_FLOAT_EQ(GlobalData::sKeyPosN, c.keyN);
+        EXPECT_FLOAT_EQ(GlobalData::sLeftTH, c.left);
+        EXPECT_FLOAT_EQ(GlobalData::sRightTH, c.right);
+        EXPECT_FLOAT_EQ(GlobalData::sRespawnY, c.respawn);
+    }
 }
 
 TEST_F(GlobalDataTest, JumpSpeedsFollowTheStageFigures)

@@ -6,6 +6,7 @@
 #include "jni/JvmEnvironment.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "support/GameTestSupport.h"
 
@@ -115,6 +116,8 @@ TEST_F(HostCallTest, NativesFromAJavaThreadReachTheTickingGameThreadInOrder)
             }
             std::this_thread::yield();
         }
+        // The HTTP client the frames made belongs to this thread: it goes here.
+        pf::HttpClient::destroyInstance();
     });
     ASSERT_TRUE(JavaBridge::callVoid("startBurst", "(II)V", {kCancels, 1}));
     const bool joined = JavaBridge::callVoid("joinBurst", "()V");
@@ -166,6 +169,7 @@ TEST_F(HostCallTest, AConfirmedExitRunsTheWholeShutdownThroughTheHost)
             std::this_thread::yield();
         }
         ended.store(engine->isEnded());
+        pf::HttpClient::destroyInstance(); // gone with the end already, unless it timed out
     });
     gameThread.join();
     EXPECT_TRUE(ended.load());

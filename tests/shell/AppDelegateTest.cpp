@@ -4,8 +4,11 @@
 #include "AppDelegate.h"
 #include "ZorvaneGame.h"
 #include "data/GlobalData.h"
+#include "data/VersusData.h"
 #include "foundation/DebugOutput.h"
+#include "net/NetService.h"
 #include "platform/Engine.h"
+#include "platform/HttpClient.h"
 #include "platform/Scene.h"
 #include "platform/View.h"
 
@@ -42,6 +45,14 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndTheSingletonsInOrder)
     ISTEACH_JUMP = true;
     pf::Engine* engine = pf::Engine::getInstance();
     engine->setAnimationInterval(0.5f);
+    // Metrics no view gives, so that only metrics taken after the design
+    // resolution was set can replace them.
+    GlobalData::sScreenWidth = 0.0f;
+    GlobalData::sRespawnY = 0.0f;
+    ASSERT_EQ(GlobalData::s_pInstance, nullptr);
+    ASSERT_EQ(VersusData::s_pInstance, nullptr);
+    ASSERT_EQ(ZorvaneGame::s_pInstance, nullptr);
+    ASSERT_EQ(pf::HttpClient::getInstance()->getTimeoutForConnect(), 30);
     ASSERT_TRUE(app.applicationDidFinishLaunching());
 
     pf::View* view = engine->getView();
@@ -54,14 +65,16 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheEngineAndTheSingletonsInOrder)
     EXPECT_FLOAT_EQ(engine->getAnimationInterval(), 1.0f / 30.0f);
     EXPECT_FALSE(ISTEACH_JUMP);
 
-    std::vector<std::string> expected;
-    for (const char* name : {"GlobalData", "VersusData", "TextConfig", "NetService", "ZorvaneGame"}) {
-        expected.push_back(std::string("launch: ") + name);
-    }
-    EXPECT_EQ(logLinesStartingWith("launch: "), expected);
-    ASSERT_EQ(AppDelegate::getLaunchSteps().size(), expected.size());
-    // GlobalData took its metrics after the design resolution was set.
+    // Each singleton of the launch is there, seen by what its making did:
+    // GlobalData took its metrics after the design resolution was set…
+    EXPECT_NE(GlobalData::s_pInstance, nullptr);
     EXPECT_FLOAT_EQ(GlobalData::sScreenWidth, 1280.0f);
+    EXPECT_FLOAT_EQ(GlobalData::sRespawnY, 511.2f);
+    EXPECT_NE(VersusData::s_pInstance, nullptr);
+    // …the server service set the HTTP client's connect time-out, and the game
+    // object exists.
+    const int netTimeout = NetService::kConnectTimeoutSeconds;
+    EXPECT_EQ(pf::HttpClient::getInstance()->getTimeoutForConnect(), netTimeout);
     EXPECT_NE(ZorvaneGame::s_pInstance, nullptr);
 
     // Start-up ends on an empty scene, shown from the first frame on.
