@@ -6,11 +6,11 @@
 #include "foundation/DebugOutput.h"
 #include "foundation/TextConfig.h"
 #include "net/NetService.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/View.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/View.h"
 
 bool ISTEACH_JUMP = false;
 

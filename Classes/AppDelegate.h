@@ -4,7 +4,7 @@
 // and restart the frame loop and set or clear music pause flag 1.
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/scene/Application.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "JavaBridge.h"
 
 #include "ZorvaneGame.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <atomic>
 #include <mutex>

@@ -6,12 +6,12 @@
 #include "foundation/TextConfig.h"
 #include "net/NetService.h"
 #include "net/StatInfo.h"
-#include "platform/Engine.h"
-#include "platform/EventCustom.h"
-#include "platform/FileSystem.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/input/EventCustom.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/HttpClient.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 #include <algorithm>
 

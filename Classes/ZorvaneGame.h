@@ -6,8 +6,8 @@
 
 #include "foundation/CustomListenerList.h"
 #include "foundation/DelayBase.h"
-#include "platform/Sprite.h"
-#include "platform/Types.h"
+#include "platform/base/Types.h"
+#include "platform/nodes/Sprite.h"
 
 #include <cstdint>
 #include <functional>

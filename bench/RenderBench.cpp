@@ -1,25 +1,19 @@
 // The draw pass of a still scene: 500 sprites in ten layers, headless. Reports
-// the time per frame and the heap allocations per frame (a counter of the
-// replaced global operator new).
+// the time per frame and the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/Layer.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/Texture2D.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/nodes/Texture2D.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/HeadlessBackend.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+#include "support/AllocationCounter.h"
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 constexpr int kLayers = 10;
 constexpr int kSpritesPerLayer = 50;
@@ -73,9 +67,9 @@ void FrameOf500StillSprites(benchmark::State& state)
     }
     long allocations = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = allocationCount();
         engine->step(kFrame);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += allocationCount() - before;
     }
     if (engine->getHeadlessBackend()->getQuadCount() != kLayers * kSpritesPerLayer) {
         state.SkipWithError("the backend did not get one quad per sprite");
@@ -86,32 +80,5 @@ void FrameOf500StillSprites(benchmark::State& state)
 BENCHMARK(FrameOf500StillSprites)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// Counts every heap allocation of the process; the benchmark reads differences.
-// The sanitizers bring their own allocator, which this must not replace.
-#ifndef __SANITIZE_ADDRESS__
-// (GCC takes the free in a replaced operator delete for a mismatch.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-#endif
 
 BENCHMARK_MAIN();

@@ -9,9 +9,9 @@
 #include "HostOptions.h"
 #include "JavaBridge.h"
 #include "ZorvaneGame.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Engine.h"
 
 #include <jni.h>
 

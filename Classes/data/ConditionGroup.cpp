@@ -3,7 +3,7 @@
 #include <tinyxml2.h>
 
 #include "data/ConfigAttr.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 ConditionGroup::ConditionGroup() = default;
 

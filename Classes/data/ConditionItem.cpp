@@ -8,7 +8,7 @@
 #include "data/CounterMath.h"
 #include "data/GlobalData.h"
 #include "foundation/Utils.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 ConditionItem::ConditionItem() = default;
 

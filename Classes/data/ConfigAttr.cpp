@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 bool parseIntInRange(const char* text, int lo, int hi, int& out)
 {

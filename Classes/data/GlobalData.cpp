@@ -13,10 +13,10 @@
 #include "data/ModeData.h"
 #include "foundation/UserSetting.h"
 #include "foundation/Utils.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 const char* const GlobalData::kInstallIdKey = "installUniqueId";
 

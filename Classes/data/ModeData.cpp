@@ -4,8 +4,8 @@
 #include "data/CounterMath.h"
 #include "foundation/UserSetting.h"
 #include "foundation/Utils.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 const char* const ModeData::kDefaultUnlockedItems = "knife,elixir";
 

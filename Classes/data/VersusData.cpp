@@ -5,8 +5,8 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 VersusData* VersusData::s_pInstance = nullptr;
 

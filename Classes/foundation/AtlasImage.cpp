@@ -1,9 +1,9 @@
 #include "foundation/AtlasImage.h"
 
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/TextureCache.h"
-#include "platform/Value.h"
+#include "platform/base/Value.h"
+#include "platform/io/FileSystem.h"
+#include "platform/nodes/TextureCache.h"
+#include "platform/scene/Engine.h"
 
 #include <climits>
 

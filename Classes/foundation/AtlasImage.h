@@ -3,7 +3,7 @@
 // for the whole program and are asked in the order of their file names.
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 
 #include <map>
 #include <string>

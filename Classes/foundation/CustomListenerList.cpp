@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/CustomListener.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/EventListener.h"
+#include "platform/input/CustomListener.h"
+#include "platform/input/EventListener.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 tagCUSTOM_LISTENER_ITEM::tagCUSTOM_LISTENER_ITEM(const std::string& eventName_, const Callback& callback_,
                                                  pf::EventListener* listener_)

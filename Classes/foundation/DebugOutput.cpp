@@ -3,10 +3,10 @@
 #include "ZorvaneGame.h"
 #include "foundation/UserSetting.h"
 #include "foundation/Utils.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/SystemLabel.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/nodes/SystemLabel.h"
+#include "platform/scene/Engine.h"
 
 #include <cstdio>
 #include <vector>

@@ -4,7 +4,7 @@
 // Singleton (it keeps a reference on itself), game thread only.
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/nodes/Sprite.h"
 
 #include <cstdio>
 #include <deque>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/EventCustom.h"
+#include "platform/input/EventCustom.h"
 
 class ParamEvent : public pf::EventCustom
 {

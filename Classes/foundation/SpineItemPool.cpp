@@ -1,7 +1,7 @@
 #include "foundation/SpineItemPool.h"
 
-#include "platform/Log.h"
-#include "platform/SkeletonNode.h"
+#include "platform/base/Log.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 #include <algorithm>
 

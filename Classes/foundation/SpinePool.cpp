@@ -1,7 +1,7 @@
 #include "foundation/SpinePool.h"
 
-#include "platform/Engine.h"
-#include "platform/SkeletonNode.h"
+#include "platform/scene/Engine.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 SpinePool* SpinePool::s_pInstance = nullptr;
 

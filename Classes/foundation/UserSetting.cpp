@@ -10,8 +10,8 @@
 
 #include "ZorvaneGame.h"
 #include "foundation/BmpFile.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
 
 const char* const UserSetting::kFileName = "UserSetting.bin";
 UserSetting* UserSetting::s_pInstance = nullptr;

@@ -12,14 +12,14 @@
 #include <tinyxml2.h>
 
 #include "data/GlobalData.h"
-#include "platform/Animate.h"
-#include "platform/Animation.h"
-#include "platform/AudioEngine.h"
-#include "platform/EffectPlayer.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "platform/Ref.h"
-#include "platform/SpriteFrameCache.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/EffectPlayer.h"
+#include "platform/base/Random.h"
+#include "platform/base/Ref.h"
+#include "platform/nodes/Animate.h"
+#include "platform/nodes/Animation.h"
+#include "platform/nodes/SpriteFrameCache.h"
+#include "platform/scene/Node.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <tinyxml2.h>
 
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 
 XmlConfig::XmlConfig() = default;
 XmlConfig::~XmlConfig() = default;

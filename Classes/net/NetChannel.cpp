@@ -6,10 +6,10 @@
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
 #include "foundation/Utils.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/io/HttpClient.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 const char* const NetChannel::kJsonContentType = "Content-Type: application/json; charset=utf-8";
 

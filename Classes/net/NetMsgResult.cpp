@@ -1,6 +1,6 @@
 #include "net/NetMsgResult.h"
 
-#include "platform/Json.h"
+#include "platform/io/Json.h"
 
 NetMsgResult::NetMsgResult(CharBuffer* raw) : m_raw(raw), m_root(nullptr)
 {

@@ -3,9 +3,9 @@
 #include <tinyxml2.h>
 
 #include "foundation/GameServerConfig.h"
-#include "platform/FileSystem.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/HttpClient.h"
 
 const char* const NetService::s_gameUrlPrefix = "http://127.0.0.1:8080/brakmoor";
 const char* const NetService::s_logUrlPrefix = "http://127.0.0.1:8080/brakmoor";

@@ -1,6 +1,6 @@
 #include "platform/window/InputScript.h"
 
-#include "platform/EventDispatcher.h"
+#include "platform/scene/EventDispatcher.h"
 #include "platform/window/KeyMapping.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // left and right arrow); the arrow keys are themselves.
 #pragma once
 
-#include "platform/KeyCode.h"
+#include "platform/input/KeyCode.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // it. Needs no display. Game thread only.
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/base/Types.h"
 #include "platform/window/SdlBackend.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // window and be pictured offscreen alike. Neither backend is owned.
 #pragma once
 
-#include "platform/RenderBackend.h"
+#include "platform/scene/RenderBackend.h"
 
 namespace pf {
 

@@ -9,7 +9,7 @@
 // a bitmap label is centred in its box. Presenting is the owner's affair.
 #pragma once
 
-#include "platform/RenderBackend.h"
+#include "platform/scene/RenderBackend.h"
 #include "platform/window/SdlTextRenderer.h"
 #include "platform/window/SdlTextureStore.h"
 #include "platform/window/Viewport.h"

@@ -1,6 +1,6 @@
 #include "platform/window/SdlTextRenderer.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,9 +1,9 @@
 #include "platform/window/SdlTextureStore.h"
 
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/SpriteFrameCache.h"
-#include "platform/Texture2D.h"
+#include "platform/io/FileSystem.h"
+#include "platform/base/Log.h"
+#include "platform/nodes/SpriteFrameCache.h"
+#include "platform/nodes/Texture2D.h"
 #include "platform/window/SdlTextRenderer.h"
 
 #include <SDL.h>

@@ -6,7 +6,7 @@
 // Game thread only.
 #pragma once
 
-#include "platform/RenderBackend.h"
+#include "platform/scene/RenderBackend.h"
 
 #include <map>
 #include <string>

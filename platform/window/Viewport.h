@@ -3,8 +3,8 @@
 // scale and an offset; show-all letterboxes the design area in the middle.
 #pragma once
 
-#include "platform/Types.h"
-#include "platform/View.h"
+#include "platform/base/Types.h"
+#include "platform/scene/View.h"
 
 namespace pf {
 

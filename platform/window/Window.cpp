@@ -1,10 +1,10 @@
 #include "platform/window/Window.h"
 
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
-#include "platform/InputMethod.h"
-#include "platform/Log.h"
-#include "platform/View.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/input/InputMethod.h"
+#include "platform/base/Log.h"
+#include "platform/scene/View.h"
 #include "platform/window/KeyMapping.h"
 
 #include <SDL.h>

@@ -9,7 +9,7 @@
 #include "DataTestFixture.h"
 #include "data/ConditionItem.h"
 #include "data/GlobalData.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "DataTestFixture.h"
 #include "data/ConditionGroup.h"
 #include "data/ConditionSet.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace
 {

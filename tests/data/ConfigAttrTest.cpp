@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/ConfigAttr.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 TEST(ConfigAttrTest, OnlyWholeNumbersInsideTheRangeAreTaken)
 {

@@ -5,11 +5,11 @@
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
 #include "foundation/UserSetting.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/EventCustom.h"
-#include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/input/EventCustom.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "support/GameTestSupport.h"
 
 void DataTest::SetUp()

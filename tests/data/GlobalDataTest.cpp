@@ -12,12 +12,12 @@
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
 #include "foundation/UserSetting.h"
-#include "platform/AudioEngine.h"
-#include "platform/Engine.h"
-#include "platform/EventCustom.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Log.h"
-#include "platform/View.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
+#include "platform/input/EventCustom.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/View.h"
 
 namespace
 {

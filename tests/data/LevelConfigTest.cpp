@@ -7,7 +7,7 @@
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataCategory.h"
 #include "data/LevelConfigDataItem.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "DataTestFixture.h"
 #include "data/ConditionSet.h"
 #include "data/LevelConfig.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace
 {

@@ -9,8 +9,8 @@
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "foundation/AtlasImage.h"
 
-#include "platform/FileSystem.h"
-#include "platform/Texture2D.h"
+#include "platform/io/FileSystem.h"
+#include "platform/nodes/Texture2D.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>

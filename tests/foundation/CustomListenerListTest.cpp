@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/CustomListener.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/input/CustomListener.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "support/GameTestSupport.h"
 
 namespace {

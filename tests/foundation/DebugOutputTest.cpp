@@ -1,9 +1,9 @@
 #include "foundation/DebugOutput.h"
 
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/SystemLabel.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/nodes/SystemLabel.h"
+#include "platform/scene/Engine.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "support/GameTestSupport.h"
 
 namespace {

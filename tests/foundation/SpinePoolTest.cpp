@@ -1,10 +1,10 @@
 #include "foundation/SpinePool.h"
 
-#include "platform/Delay.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Node.h"
-#include "platform/SkeletonNode.h"
+#include "platform/actions/Delay.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Node.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>

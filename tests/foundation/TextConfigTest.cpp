@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 #include "support/GameTestSupport.h"
 
 namespace {

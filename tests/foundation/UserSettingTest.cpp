@@ -16,7 +16,7 @@
 
 #include "ZorvaneGame.h"
 #include "foundation/BmpFile.h"
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 #include "support/GameTestSupport.h"
 
 namespace fs = std::filesystem;

@@ -10,17 +10,17 @@
 #include <tinyxml2.h>
 
 #include "data/GlobalData.h"
-#include "platform/Animate.h"
-#include "platform/Animation.h"
-#include "platform/AudioEngine.h"
-#include "platform/EffectPlayer.h"
-#include "platform/FileSystem.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "platform/ReleasePool.h"
-#include "platform/SpriteFrame.h"
-#include "platform/SpriteFrameCache.h"
-#include "platform/Texture2D.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/EffectPlayer.h"
+#include "platform/base/Random.h"
+#include "platform/base/ReleasePool.h"
+#include "platform/io/FileSystem.h"
+#include "platform/nodes/Animate.h"
+#include "platform/nodes/Animation.h"
+#include "platform/nodes/SpriteFrame.h"
+#include "platform/nodes/SpriteFrameCache.h"
+#include "platform/nodes/Texture2D.h"
+#include "platform/scene/Node.h"
 #include "support/GameTestSupport.h"
 
 namespace {

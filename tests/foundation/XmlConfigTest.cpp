@@ -8,7 +8,7 @@
 
 #include <tinyxml2.h>
 
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 #include "support/GameTestSupport.h"
 
 namespace {

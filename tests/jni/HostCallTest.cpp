@@ -4,10 +4,10 @@
 #include "JavaBridge.h"
 #include "ZorvaneGame.h"
 #include "jni/JvmEnvironment.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/HttpClient.h"
+#include "platform/scene/Engine.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "JavaBridge.h"
 #include "ZorvaneGame.h"
 #include "jni/JvmEnvironment.h"
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>

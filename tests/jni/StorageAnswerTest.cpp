@@ -5,7 +5,7 @@
 #include "foundation/DebugOutput.h"
 #include "foundation/UserSetting.h"
 #include "jni/JvmEnvironment.h"
-#include "platform/FileSystem.h"
+#include "platform/io/FileSystem.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>

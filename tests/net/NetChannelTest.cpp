@@ -11,8 +11,8 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "net/NetMsgBase.h"
-#include "platform/Engine.h"
-#include "platform/EventDispatcher.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 
 namespace {
 

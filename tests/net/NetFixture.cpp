@@ -9,12 +9,12 @@
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
 #include "net/NetMsgResult.h"
-#include "platform/Engine.h"
-#include "platform/EventCustom.h"
-#include "platform/EventDispatcher.h"
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/input/EventCustom.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/Json.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "support/GameTestSupport.h"
 
 void NetTest::SetUp()

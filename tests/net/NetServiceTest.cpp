@@ -11,7 +11,7 @@
 #include "net/NetMsgBase.h"
 #include "net/StatInfo.h"
 #include "net/TextEscape.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "data/VersusData.h"
 #include "foundation/DebugOutput.h"
 #include "net/NetService.h"
-#include "platform/Engine.h"
-#include "platform/HttpClient.h"
-#include "platform/Scene.h"
-#include "platform/View.h"
+#include "platform/io/HttpClient.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/View.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "shell/ShellTest.h"
 
 #include "JavaBridge.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Engine.h"
 #include "support/GameTestSupport.h"
 
 void ShellTest::SetUp()

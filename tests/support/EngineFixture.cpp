@@ -1,9 +1,9 @@
 #include "support/EngineFixture.h"
 
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 #include <string>
 

@@ -20,14 +20,14 @@
 #include "foundation/UserSetting.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
-#include "platform/AudioEngine.h"
-#include "platform/EffectPlayer.h"
-#include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/SpriteFrameCache.h"
-#include "platform/View.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/EffectPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/io/HttpClient.h"
+#include "platform/nodes/SpriteFrameCache.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/View.h"
 
 namespace {
 const std::string kTempPrefix = "/tmp/zorvane-";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 using HookLog = std::vector<std::string>;
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "support/RecordingNode.h"
 
 class RecordingScene : public pf::Scene {

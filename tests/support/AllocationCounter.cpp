@@ -1,0 +1,52 @@
+#include "support/AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+long allocationCount()
+{
+    return g_allocations.load(std::memory_order_relaxed);
+}
+
+#ifndef __SANITIZE_ADDRESS__
+
+bool allocationCountingWorks()
+{
+    return true;
+}
+
+// GCC takes the free in a replaced operator delete for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+#else
+
+bool allocationCountingWorks()
+{
+    return false;
+}
+
+#endif
