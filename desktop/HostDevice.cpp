@@ -1,9 +1,9 @@
 #include "HostDevice.h"
 
-#include "platform/scene/Engine.h"
-#include "platform/scene/EventDispatcher.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "platform/scene/View.h"
 #include "platform/window/PictureWriter.h"
 #include "platform/window/RenderFanOut.h"

@@ -5,8 +5,8 @@
 // the event dispatcher's injection, as a window's would. Game thread only.
 #pragma once
 
-#include "platform/input/KeyCode.h"
 #include "platform/base/Types.h"
+#include "platform/input/KeyCode.h"
 
 #include <string>
 #include <vector>

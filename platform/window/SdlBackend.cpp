@@ -1,7 +1,7 @@
 #include "platform/window/SdlBackend.h"
 
-#include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
 
 #include <SDL.h>
 

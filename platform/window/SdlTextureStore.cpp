@@ -1,7 +1,7 @@
 #include "platform/window/SdlTextureStore.h"
 
-#include "platform/io/FileSystem.h"
 #include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
 #include "platform/nodes/SpriteFrameCache.h"
 #include "platform/nodes/Texture2D.h"
 #include "platform/window/SdlTextRenderer.h"

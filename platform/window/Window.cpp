@@ -1,9 +1,9 @@
 #include "platform/window/Window.h"
 
+#include "platform/base/Log.h"
+#include "platform/input/InputMethod.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
-#include "platform/input/InputMethod.h"
-#include "platform/base/Log.h"
 #include "platform/scene/View.h"
 #include "platform/window/KeyMapping.h"
 

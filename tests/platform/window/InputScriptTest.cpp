@@ -1,11 +1,11 @@
 #include "platform/window/InputScript.h"
 
-#include "platform/ui/Button.h"
+#include "platform/input/KeyListener.h"
+#include "platform/input/TouchListener.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
-#include "platform/input/KeyListener.h"
 #include "platform/scene/Scene.h"
-#include "platform/input/TouchListener.h"
+#include "platform/ui/Button.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

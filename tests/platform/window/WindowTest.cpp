@@ -2,16 +2,16 @@
 // into its queue come out as touches, keys and typed text.
 #include "platform/window/Window.h"
 
-#include "platform/scene/Engine.h"
-#include "platform/scene/EventDispatcher.h"
 #include "platform/input/InputMethod.h"
 #include "platform/input/KeyListener.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/TextField.h"
 #include "platform/input/TextInputClient.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchListener.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/View.h"
+#include "platform/ui/TextField.h"
 #include "support/EngineFixture.h"
 
 #include <SDL.h>
