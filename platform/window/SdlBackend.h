@@ -1,12 +1,15 @@
 // The render backend on an SDL renderer (a window's, or the software renderer of
 // an offscreen surface). Each frame clears the output to black and maps the
 // view's design area onto it (Viewport), letterboxed. Quads are drawn with their
-// four corners, so rotation, scale, skew and mirroring show as computed; colour
-// and opacity tint them. Clipping is exact for rectangles; any other polygon
-// clips by its bounding rectangle, and an inverted clip does not clip at all.
-// Texts use one font for every font name (bitmap-font labels at their line
-// height) and take no alignment: a system label's lines start at its box's left,
-// a bitmap label is centred in its box. Presenting is the owner's affair.
+// four corners (triangles), so rotation, scale, skew and mirroring show as
+// computed; an upright one, the common case, is copied as a rectangle instead,
+// which the software renderer does far faster. Colour and opacity tint them.
+// Clipping is exact for rectangles; any other polygon clips by its bounding
+// rectangle, and an inverted clip does not clip at all. Texts use one font for
+// every font name (bitmap-font labels at their line height); the seam gives them
+// neither alignment nor the node's scale: a system label's lines start at its
+// box's top left, a bitmap label is centred in its box. Presenting is the
+// owner's affair.
 #pragma once
 
 #include "platform/scene/RenderBackend.h"

@@ -3,7 +3,8 @@
 // texture cache reports: a filled rectangle in a colour derived from the name, a
 // thin darker border and the base name when it fits. A frame of an atlas sheet
 // whose image is missing gets a placeholder of its own, named after the frame.
-// Game thread only.
+// Render targets (no path) have no pixels here and draw nothing. The store keeps
+// each texture's pixels, for the mirrored copies it makes once. Game thread only.
 #pragma once
 
 #include "platform/scene/RenderBackend.h"
