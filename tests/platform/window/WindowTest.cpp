@@ -176,6 +176,20 @@ TEST_F(WindowTest, TypingReachesTheAttachedTextFieldOnly)
     EXPECT_FLOAT_EQ(listener.lastHeight, 0.0f) << "a desktop keyboard covers nothing";
 }
 
+TEST_F(WindowTest, AResizedWindowResizesTheViewsFrame)
+{
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    event.window.data1 = 1000;
+    event.window.data2 = 400;
+    SDL_PushEvent(&event);
+    m_window->pollEvents();
+    EXPECT_EQ(engine->getView()->getFrameSize(), pf::Size(1000, 400));
+    EXPECT_EQ(engine->getView()->getDesignResolutionSize(), pf::Size(1280, 720)) << "show-all keeps the design";
+}
+
 TEST_F(WindowTest, ClosingIsAskedForOnceAndStays)
 {
     EXPECT_FALSE(m_window->pollEvents());
