@@ -34,21 +34,11 @@ int tagRUN_OPTIONS::parse(int argc, char** argv, int& i)
         ++i;
         return 1;
     }
-    if (arg == "--run-seed") {
-        if (!hasValue || !parseInt(argv[i + 1], value) || value < 0)
-            return -1;
-        seeded = true;
-        seed = static_cast<unsigned>(value);
-        ++i;
-        return 1;
-    }
     return 0;
 }
 
 void tagRUN_OPTIONS::applyAfterLaunch()
 {
-    if (seeded)
-        pf::Random::seed(seed);
     if (scene == 0)
         return;
     if (scene == SCENE_RABBIT_VERSUS || scene == SCENE_WOLF_VERSUS)
@@ -66,6 +56,5 @@ void tagRUN_OPTIONS::afterFrame()
 const char* tagRUN_OPTIONS::usage()
 {
     return "  --scene CODE    start with the screen of scene code CODE (1 to 10) instead of the logo\n"
-           "  --autoplay      let the jump pilot play the runs\n"
-           "  --run-seed N    seed the random generator with N\n";
+           "  --autoplay      let the jump pilot play the runs\n";
 }

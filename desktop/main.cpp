@@ -2,8 +2,11 @@
 // a JVM in-process with the host activity class, runs the game loop on a game
 // thread of its own and, at the --frames/--seconds deadline, ends the game the
 // way a confirmed exit does. Frames run as fast as possible up to the deadline
-// (or at 30 per second with --realtime); the shutdown always runs at that pace.
+// (or at 30 per second with --realtime or --window); the shutdown always runs at
+// that pace. Closing the window ends the game the same way.
 #include "AppDelegate.h"
+#include "HostDevice.h"
+#include "HostOptions.h"
 #include "JavaBridge.h"
 #include "RunOptions.h"
 #include "ZorvaneGame.h"
@@ -38,6 +41,7 @@ struct Options
     std::string resources = ZORVANE_DEFAULT_RESOURCES;
     std::string data;
     tagRUN_OPTIONS run;
+    HostOptions host;
 };
 
 void printUsage(std::FILE* out)
@@ -52,6 +56,7 @@ void printUsage(std::FILE* out)
                  "  --no-jvm        run without the host activity (every host method missing)\n",
                  ZORVANE_DEFAULT_RESOURCES);
     std::fputs(tagRUN_OPTIONS::usage(), out);
+    HostOptions::printUsage(out);
 }
 
 std::string defaultDataFolder()
@@ -101,11 +106,21 @@ int parseOptions(int argc, char** argv, Options& options)
         } else if (arg == "--no-jvm") {
             options.noJvm = true;
         } else if (const int taken = options.run.parse(argc, argv, i); taken > 0) {
+        } else if (const int used = options.host.take(argc, argv, i); used != 0) {
+            if (used < 0) {
+                printUsage(stderr);
+                return 2;
+            }
+            i += used - 1;
         } else {
             std::fprintf(stderr, "zorvane: bad or incomplete option '%s'\n", arg.c_str());
             printUsage(stderr);
             return 2;
         }
+    }
+    if (std::string error; !options.host.validate(error)) {
+        std::fprintf(stderr, "zorvane: %s\n", error.c_str());
+        return 2;
     }
     if (options.data.empty()) {
         options.data = defaultDataFolder();
@@ -134,7 +149,7 @@ JavaVM* startJvm(const Options& options)
 }
 
 // The game thread: launch, frames, and the exit at the deadline. Returns the exit status.
-int runGame(Options& options)
+int runGame(Options& options, HostDevice& device)
 {
     pf::logDebug("main: creating the application delegate");
     AppDelegate app;
@@ -150,6 +165,11 @@ int runGame(Options& options)
         const long long bySeconds = static_cast<long long>(std::ceil(options.seconds / dt - 1e-6));
         deadline = deadline < 0 ? bySeconds : std::min(deadline, bySeconds);
     }
+    if (std::string error; !device.open(dt, deadline, error)) {
+        pf::logError("zorvane: %s", error.c_str());
+        return 1;
+    }
+    const bool realtime = options.realtime || device.hasWindow();
 
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
@@ -158,13 +178,14 @@ int runGame(Options& options)
     bool exiting = false;
     Clock::time_point giveUpAt;
     while (!engine->isEnded()) {
-        if (!exiting && deadline >= 0 && frame >= deadline) {
+        if (!exiting && ((deadline >= 0 && frame >= deadline) || device.closeRequested())) {
             exiting = true;
             giveUpAt = Clock::now() + kExitGrace;
-            if (!options.realtime) {
+            if (!realtime) {
                 nextFrame = Clock::now();
             }
-            pf::logInfo("zorvane: deadline after %lld frames; exiting the game", frame);
+            pf::logInfo("zorvane: %s after %lld frames; exiting the game",
+                        device.closeRequested() ? "window closed" : "deadline", frame);
             ZorvaneGame::exitGame();
             if (options.noJvm) {
                 // No activity to show the exit dialog: the host answers it itself.
@@ -176,12 +197,14 @@ int runGame(Options& options)
                          static_cast<long long>(kExitGrace.count()));
             return 1;
         }
+        device.beforeStep(frame + 1);
         engine->step(dt);
         options.run.afterFrame();
         ++frame;
+        device.afterStep(frame);
         // The shutdown runs at wall-clock pace: the activity answers from a thread
         // of its own, and the logout message gets its real 2 s to be answered.
-        if (options.realtime || exiting) {
+        if (realtime || exiting) {
             nextFrame += frameTime;
             std::this_thread::sleep_until(nextFrame);
         }
@@ -212,6 +235,13 @@ int main(int argc, char** argv)
     files->setAssetRoot(options.resources);
     files->setWritablePath(options.data);
 
+    // The script is read before anything starts, so a bad line ends the host at once.
+    HostDevice device(options.host);
+    if (std::string error; !device.prepare(error)) {
+        std::fprintf(stderr, "zorvane: %s\n", error.c_str());
+        return 2;
+    }
+
     JavaVM* vm = nullptr;
     if (!options.noJvm) {
         vm = startJvm(options);
@@ -221,7 +251,10 @@ int main(int argc, char** argv)
     }
 
     int status = 1;
-    std::thread game([&] { status = runGame(options); });
+    std::thread game([&] {
+        status = runGame(options, device);
+        device.close();
+    });
     game.join();
     StageConfigData::releaseCache();
 

@@ -11,6 +11,7 @@ PACKAGES=(
   libbenchmark-dev
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
 )
 
 missing=()

@@ -12,6 +12,14 @@ status=0
 bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANE_ASSERTIONS=ON
 ( cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$jobs" ) || status=1
 
+# The host's pictures without a display: three non-blank 1280 x 720 PNGs and status 0.
+pictures="$(mktemp -d)"
+( env -u DISPLAY -u WAYLAND_DISPLAY "$root/build/desktop/zorvane" --resources "$root/Resources" \
+    --data "$pictures/data" --seconds 6 --screenshots "$pictures/shots" --every 2 >"$pictures/host.log" 2>&1 &&
+  python3 "$root/tools/check_pictures.py" "$pictures/shots" 3 1280 720 ) ||
+  { echo "host pictures failed:"; tail -20 "$pictures/host.log"; status=1; }
+rm -rf "$pictures"
+
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZORVANE_SANITIZE=ON
 ( cd "$root/build-asan" &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

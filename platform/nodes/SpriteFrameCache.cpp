@@ -176,6 +176,17 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return found == m_frames.end() ? nullptr : found->second;
 }
 
+std::string SpriteFrameCache::findFrameName(const std::string& texturePath, const Rect& rect) const {
+    for (const auto& entry : m_frames) {
+        const SpriteFrame* frame = entry.second;
+        if (frame->getTexture() != nullptr && frame->getTexture()->getPath() == texturePath
+            && frame->getRect() == rect) {
+            return entry.first;
+        }
+    }
+    return std::string();
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     auto found = m_frames.find(name);
     if (found == m_frames.end()) {

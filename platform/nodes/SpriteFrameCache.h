@@ -27,6 +27,9 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null when no loaded sheet has the name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // The name of a loaded frame that shows this rectangle of this texture ("" when
+    // none does); a linear search, for tools that label what they draw.
+    std::string findFrameName(const std::string& texturePath, const Rect& rect) const;
 
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist);
