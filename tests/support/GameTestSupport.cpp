@@ -25,6 +25,7 @@
 #include "hud/QuitPanel.h"
 #include "hud/MainPanel.h"
 #include "net/NetMsgBase.h"
+#include "objects/Coin.h"
 #include "net/NetService.h"
 #include "platform/AudioEngine.h"
 #include "platform/EffectPlayer.h"
@@ -53,6 +54,7 @@ void GameTestSupport::resetAll()
     NpcDefine::resetForTests();
     XWorld::removeAllBodies();
     MainPanel::setEffectLayer(nullptr);
+    Coin::resetForTests();
     ConditionSet::resetForTests();
     TextConfig::resetForTests();
     GameServerConfig::resetForTests();

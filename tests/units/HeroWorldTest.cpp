@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FileSystem.h"
 #include "platform/Scene.h"
 #include "platform/SkeletonNode.h"
 #include "SceneLogic/StageModeAI.h"
@@ -1061,6 +1062,49 @@ TEST_F(HeroWorldTest, MixesAreSetOnEveryNewSkeleton)
     EXPECT_FLOAT_EQ(wolf->getMixDuration("run", "jump"), 0.1f);
     EXPECT_FLOAT_EQ(wolf->getMixDuration("jump", "fall"), 0.2f);
     EXPECT_FLOAT_EQ(wolf->getMixDuration("fall", "roll"), 0.0f);
+}
+
+TEST_F(HeroWorldTest, HeroesWithoutAnyArtStillRun)
+{
+    // No skeleton, particle or picture can be loaded from an empty asset folder.
+    pf::FileSystem::getInstance()->setAssetRoot(m_dir);
+    world->planner().setGround(-1024, 8192, 1);
+    RabbitPlayer* rabbit = landedHero<RabbitPlayer>(0);
+    EXPECT_EQ(rabbit->getSkeleton(), nullptr);
+    EXPECT_EQ(rabbit->getFormEffect(), nullptr);
+    int morph2 = 19;
+    send(UserEvent::HIT_NPC, &morph2);
+    EXPECT_TRUE(rabbit->hasBuff(BUFF_FORM2));
+    rabbit->quickBuyItem(17);
+    rabbit->addBuffEx(BUFF_SHIELD, 3.0f, 0, 0);
+    rabbit->shieldCrash();
+    rabbit->showWarning(true);
+    int title = 2;
+    send(UserEvent::ACHIEVE_NEW_TITLE, &title);
+    send(UserEvent::PERFECT_COINS);
+    world->frames(40);
+    EXPECT_EQ(rabbit->getShieldNode(), nullptr);
+    EXPECT_EQ(rabbit->getWarningSprite(), nullptr);
+    EXPECT_TRUE(rabbit->getTitleSprites().empty());
+    rabbit->removeBuff(BUFF_FLY);
+    recordIntEvent(UserEvent::SHOW_REVIVE);
+    rabbit->onBeingBited();
+    world->frames(40);
+    EXPECT_TRUE(rabbit->hasBuff(BUFF_BITTEN));
+    EXPECT_TRUE(eventsOf(UserEvent::SHOW_REVIVE).empty());
+    world->frames(25); // the ghost at 0.9 s, the revive 1 s later
+    EXPECT_EQ(eventsOf(UserEvent::SHOW_REVIVE), std::vector<int>{1});
+
+    WolfPlayer* wolf = WolfPlayer::create();
+    ASSERT_NE(wolf, nullptr);
+    world->addUnit(wolf, 600, 61);
+    EXPECT_EQ(wolf->getSkeleton(), nullptr);
+    wolf->quickBuyItem(8);
+    wolf->quickBuyItem(12);
+    world->frames(20);
+    int gourd = 26;
+    send(UserEvent::HIT_NPC, &gourd);
+    world->frames(40);
 }
 
 } // namespace
