@@ -3,6 +3,7 @@
 #include "JavaBridge.h"
 #include "UserEvent.h"
 #include "ScenarioScene.h"
+#include "screens/ChooseMode.h"
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
@@ -105,6 +106,9 @@ bool ZorvaneGame::init()
     resume();
     if (s_sceneFactories.find(SCENE_SCENARIO) == s_sceneFactories.end()) {
         registerScene(SCENE_SCENARIO, [] { return static_cast<pf::Scene*>(ScenarioScene::createScene()); });
+    }
+    if (s_sceneFactories.find(SCENE_CHOOSE_MODE) == s_sceneFactories.end()) {
+        ChooseMode::registerSceneCode();
     }
     NetService::getInstance()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
     return true;
