@@ -3,6 +3,7 @@
 #include "JavaBridge.h"
 #include "UserEvent.h"
 #include "ScenarioScene.h"
+#include "screens/ChangeNameScene.h"
 #include "screens/ChooseMode.h"
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
@@ -109,6 +110,9 @@ bool ZorvaneGame::init()
     }
     if (s_sceneFactories.find(SCENE_CHOOSE_MODE) == s_sceneFactories.end()) {
         ChooseMode::registerSceneCode();
+    }
+    if (s_sceneFactories.find(SCENE_CHANGE_NAME) == s_sceneFactories.end()) {
+        ChangeNameScene::registerSceneCode();
     }
     NetService::getInstance()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
     return true;
