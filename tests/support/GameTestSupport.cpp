@@ -35,6 +35,7 @@
 #include "platform/Log.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/View.h"
+#include "screens/ChooseMode.h"
 #include "screens/LoginReward.h"
 
 namespace {
@@ -63,6 +64,7 @@ void GameTestSupport::resetAll()
     SceneLayerBase::resetForTests();
     QuitPanel::resetForTests();
     LoginReward::resetForTests();
+    ChooseMode::resetForTests();
     // The overlay writes its log file on the way out, so before the file system.
     DebugOutput::resetForTests();
     SpinePool::resetForTests();
