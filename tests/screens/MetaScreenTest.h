@@ -5,6 +5,7 @@
 
 #include "shell/ScreenTest.h"
 
+#include "platform/Node.h"
 #include "platform/Types.h"
 
 #include <string>
@@ -13,6 +14,7 @@
 namespace pf {
 class Scene;
 }
+
 
 class MetaScreenTest : public ScreenTest
 {
@@ -29,6 +31,21 @@ protected:
     static pf::Scene* running();
     // Is the menu track playing?
     static bool menuTrackPlaying();
+
+    // The first child of `parent` (depth first) that is a T, or null.
+    template <typename T>
+    static T* find(pf::Node* parent)
+    {
+        if (parent == nullptr)
+            return nullptr;
+        for (pf::Node* child : parent->getChildren()) {
+            if (T* hit = dynamic_cast<T*>(child))
+                return hit;
+            if (T* deeper = find<T>(child))
+                return deeper;
+        }
+        return nullptr;
+    }
 
     std::vector<int> m_built;  // scene codes built, in order
 };
