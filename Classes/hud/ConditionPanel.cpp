@@ -3,6 +3,7 @@
 #include "UserEvent.h"
 #include "ZorvaneGame.h"
 #include "data/ConditionGroup.h"
+#include "data/ConditionItem.h"
 #include "data/ConditionSet.h"
 #include "data/GlobalData.h"
 #include "foundation/Utils.h"
@@ -126,8 +127,8 @@ void ConditionPanel::addScenery()
 void ConditionPanel::addLines()
 {
     GlobalData* data = GlobalData::getInstance();
-    // Stage levels outside 1..45 have no conditions; a missing group or tier
-    // shows no line.
+    // Stage levels outside 1..45 have no conditions; a missing group or tier (or
+    // one the file could not give, which no run meets) shows no line.
     const int level = std::min(std::max(data->getStageLevel(), 1), kMaxStageLevel);
     const ConditionGroup* group = ConditionSet::getInstance()->getGroupByLevel(level, data->getWolfPlayer());
     pf::Node* lines = pf::Node::create();
@@ -135,7 +136,7 @@ void ConditionPanel::addLines()
     int widest = 0;
     for (int i = 0; i < 3; ++i) {
         const ConditionItem* tier = group != nullptr ? group->getItemByLv(i + 1) : nullptr;
-        if (tier == nullptr) {
+        if (tier == nullptr || !tier->isAttainable()) {
             pf::logInfo("ConditionPanel: stage %d has no tier %d on this side", level, i + 1);
             continue;
         }
