@@ -279,8 +279,11 @@ void UnitBase::morph(bool on)
 void UnitBase::dieToGhost()
 {
     setEnable(false);
-    if (skeleton == nullptr)
+    if (skeleton == nullptr) {
+        // Nothing to fade: the revive is still asked for when the ghost would have gone.
+        delayCall(1.0f, [this](void*, int) { requestRevive(); }, nullptr, 0);
         return;
+    }
     skeleton->stopAllActions();
     skeleton->setOpacity(192);
     skeleton->runAction(pf::Sequence::create(pf::FadeTo::create(1.0f, 0), pf::Call::create([this]() { requestRevive(); })));
@@ -326,8 +329,8 @@ void UnitBase::clearAllBuffs()
         skeleton->setScale(1.0f);
         skeleton->setOpacity(255);
         skeleton->setTimeScale(1.0f);
-        detach(powerTrail);
     }
+    detach(powerTrail);
     flickering = false;
     morphed = false;
 }

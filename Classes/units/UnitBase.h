@@ -51,7 +51,8 @@ public:
     virtual void reborn();
     virtual void flicker(bool on);
     virtual void morph(bool on);
-    // Body off, fade out in 1 s while rising 300 px and doubling, then requestRevive.
+    // Body off, fade out in 1 s while rising 300 px and doubling, then requestRevive
+    // (without a skeleton: requestRevive 1 s later all the same).
     virtual void dieToGhost();
     virtual void showShield(bool on);
     virtual void shieldCrash();

@@ -3,7 +3,6 @@
 #include "SceneLogic/PhysicsScene.h"
 #include "SceneLogic/SceneObjectBase.h"
 #include "data/GlobalData.h"
-#include "objects/Coin.h"
 #include "objects/NpcBase.h"
 #include "foundation/ParamEvent.h"
 #include "hud/MainPanel.h"
@@ -51,7 +50,6 @@ void ObjectTest::TearDown()
         m_scene->removeAllChildren();
     }
     m_physics.reset();
-    Coin::resetForTests();
     GameTestSupport::resetAll();
     GameTestSupport::removeFolder(m_dir);
 }

@@ -10,6 +10,9 @@
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
 #include "platform/EventDispatcher.h"
+#include "platform/ParticleFire.h"
+#include "platform/ParticleGalaxy.h"
+#include "platform/ParticleMeteor.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Scene.h"
 #include "foundation/ParamEvent.h"
@@ -81,7 +84,14 @@ TEST_F(ThrownItemsTest, ItemBodyIsAKinematicBoxOfTheThrownItemCategory)
     EXPECT_NEAR((box->m_vertices[2].y - box->m_vertices[0].y) * 32.0f, 54.0f, 0.01f);
     EXPECT_NEAR(body->GetPosition().x * 32.0f, 300.0f, 0.01f);
     ASSERT_NE(item->getTrail(), nullptr);
-    EXPECT_FLOAT_EQ(item->getTrail()->getLife(), 0.45f);
+
+    // Trail style and life by kind.
+    EXPECT_NE(dynamic_cast<pf::ParticleGalaxy*>(EffectItem::create(11, false)->getTrail()), nullptr);
+    EXPECT_NE(dynamic_cast<pf::ParticleFire*>(EffectItem::create(9, false)->getTrail()), nullptr);
+    EXPECT_NE(dynamic_cast<pf::ParticleMeteor*>(ShieldMissile::create(7)->getTrail()), nullptr);
+    EXPECT_FLOAT_EQ(EffectItem::create(11, false)->getTrail()->getLife(), 0.45f);
+    EXPECT_FLOAT_EQ(EffectItem::create(9, false)->getTrail()->getLife(), 0.35f);
+    EXPECT_FLOAT_EQ(EffectItem::create(7, false)->getTrail()->getLifeVar(), 0.05f);
 }
 
 TEST_F(ThrownItemsTest, LaunchFrameSetsNoVelocityThenTheItemHomesOnTheOpponentAboveItsFeet)

@@ -25,6 +25,7 @@
 #include "hud/QuitPanel.h"
 #include "hud/MainPanel.h"
 #include "net/NetMsgBase.h"
+#include "objects/Coin.h"
 #include "net/NetService.h"
 #include "platform/AudioEngine.h"
 #include "platform/EffectPlayer.h"
@@ -52,7 +53,8 @@ void GameTestSupport::resetAll()
     StageConfigData::resetForTests();
     NpcDefine::resetForTests();
     XWorld::removeAllBodies();
-    MainPanel::setEffectLayer(nullptr);
+    MainPanel::destroyInstance();
+    Coin::resetForTests();
     ConditionSet::resetForTests();
     TextConfig::resetForTests();
     GameServerConfig::resetForTests();
