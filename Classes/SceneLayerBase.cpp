@@ -13,6 +13,7 @@
 #include "hud/ConditionPanel.h"
 #include "hud/FailedPanel.h"
 #include "hud/PausePanel.h"
+#include "hud/QuickBuyPanel.h"
 #include "hud/QuitPanel.h"
 #include "hud/ResultPanel.h"
 #include "hud/RevivePanel.h"
@@ -42,6 +43,8 @@ tagRUN_PANEL_MAKERS defaultRunPanelMakers()
     makers.createCondition = [] { return static_cast<SpriteBase*>(ConditionPanel::create()); };
     makers.createResult = [] { return static_cast<SpriteBase*>(ResultPanel::create()); };
     makers.createFailed = [] { return static_cast<SpriteBase*>(FailedPanel::create()); };
+    makers.createQuickBuy = [] { return static_cast<SpriteBase*>(QuickBuyPanel::create()); };
+    makers.pickQuickBuyItems = [] { return QuickBuyPanel::pickItems(); };
     makers.setupResult = [](SpriteBase* panel, ConditionItem* tier, ConditionItem* figures) {
         static_cast<ResultPanel*>(panel)->setDataItem(tier, figures);
     };
