@@ -329,8 +329,8 @@ void UnitBase::clearAllBuffs()
         skeleton->setScale(1.0f);
         skeleton->setOpacity(255);
         skeleton->setTimeScale(1.0f);
-        detach(powerTrail);
     }
+    detach(powerTrail);
     flickering = false;
     morphed = false;
 }

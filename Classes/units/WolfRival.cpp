@@ -9,6 +9,7 @@
 #include "foundation/ParamEvent.h"
 #include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
+#include "objects/EffectItem.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Log.h"
@@ -16,11 +17,6 @@
 #include "platform/Sprite.h"
 #include "units/RivalTitleBadge.h"
 #include "units/UnitAssets.h"
-
-#if __has_include("objects/EffectItem.h")
-#include "objects/EffectItem.h"
-#define ZORVANE_HAS_EFFECT_ITEM 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -287,13 +283,9 @@ void WolfRival::onPlayerUseSkill(int)
 
 void WolfRival::onPlayerThrowItem(EffectItem* item)
 {
-#ifdef ZORVANE_HAS_EFFECT_ITEM
     if (item == nullptr || !hasBuff(BUFF_THROW) || item->getState() <= 0)
         return;
     pf::Vec2 point = getPosition() + kLaunchOffset;
     ParamEvent event(UserEvent::RIVAL_SHIELD_MISSILE, item, &point);
     pf::Engine::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-#else
-    (void)item;
-#endif
 }

@@ -54,7 +54,7 @@ void GameTestSupport::resetAll()
     StageConfigData::resetForTests();
     NpcDefine::resetForTests();
     XWorld::removeAllBodies();
-    MainPanel::setEffectLayer(nullptr);
+    MainPanel::destroyInstance();
     Coin::resetForTests();
     ConditionSet::resetForTests();
     TextConfig::resetForTests();

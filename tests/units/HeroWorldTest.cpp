@@ -6,6 +6,7 @@
 #include "UnitTestWorld.h"
 #include "UnitsFixture.h"
 #include "data/GlobalData.h"
+#include "data/LevelConfig.h"
 #include "foundation/ParamEvent.h"
 #include "platform/CustomListener.h"
 #include "platform/Engine.h"
@@ -18,6 +19,8 @@
 #include "units/HeroHooks.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include <cmath>
@@ -1105,6 +1108,174 @@ TEST_F(HeroWorldTest, HeroesWithoutAnyArtStillRun)
     int gourd = 26;
     send(UserEvent::HIT_NPC, &gourd);
     world->frames(40);
+}
+
+TEST_F(HeroWorldTest, AFollowerTakingTheBiteSparesTheHero)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    RabbitPlayer* hero = landedHero<RabbitPlayer>(0);
+    bool take = true;
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(
+        UserEvent::BEGING_FATALLY_ATTACKED, [&take](pf::EventCustom* e) {
+            int* taken = static_cast<int*>(e->getUserData());
+            ASSERT_NE(taken, nullptr);
+            EXPECT_EQ(*taken, 0);
+            if (take)
+                *taken = 1;
+        });
+    hero->addBuffEx(BUFF_STUN, 2.0f, 6, 0);
+    hero->onBeingBited();
+    EXPECT_FALSE(hero->hasAnyBuff());
+    EXPECT_FALSE(hero->isDead());
+    take = false;
+    hero->onBeingBited();
+    EXPECT_TRUE(hero->hasBuff(BUFF_BITTEN));
+    EXPECT_FLOAT_EQ(hero->findBuff(BUFF_BITTEN)->duration, 30.3f);
+}
+
+TEST_F(HeroWorldTest, AFormRunsAtItsCategorysTopSpeed)
+{
+    world->planner().setGround(-1024, 8192, 1);
+    WolfPlayer* hero = landedHero<WolfPlayer>(0);
+    LevelConfig* config = LevelConfig::getInstance();
+    const int level = config->getMaxLevelByCategory(3, true);
+    const float expected = float(config->calcSpeedFactor(3, level, true)) * GlobalData::normalSpeed * 0.01f;
+    hero->morph3Handler();
+    EXPECT_FLOAT_EQ(GlobalData::basicSpeed, expected);
+    EXPECT_EQ(hero->getSkeleton()->getSkin(), "pv3");
+    EXPECT_TRUE(played("Audio/pelvorGo.ogg"));
+    // Its last two seconds flicker, then the form ends with the default skin.
+    world->frames(250);
+    EXPECT_TRUE(hero->isFlickering());
+    world->frames(52);
+    EXPECT_FALSE(hero->hasBuff(BUFF_FORM3));
+    EXPECT_FALSE(hero->isFlickering());
+    EXPECT_TRUE(played("Audio/xing.ogg"));
+}
+
+// A hero class that keeps the player base's own speed tick.
+class BareHero : public PlayerBase
+{
+public:
+    static BareHero* create()
+    {
+        BareHero* hero = new BareHero();
+        hero->init();
+        hero->autorelease();
+        return hero;
+    }
+};
+
+TEST_F(HeroWorldTest, MoveSpeedTicksByClassAndBuff)
+{
+    const float n = GlobalData::normalSpeed;
+    const float b = n; // basic speed here
+    const float dt = 0.1f;
+    struct Case
+    {
+        int hero; // 0 base tick, 1 rabbit, 2 wolf
+        int type;
+        float elapsed;
+        float v0;
+        float v1;
+    };
+    const Case cases[] = {
+        {0, BUFF_BLINK, 1, 0, 0.1f * n},        {0, BUFF_HAPPY, 1, 0, 0.05f * n},
+        {0, BUFF_STUN, 1, b, 0.9f * b},         {0, BUFF_STUN, 1, 0.72f * b, 0.7f * b},
+        {0, BUFF_TUMBLE, 0.5f, 100, 47},        {0, BUFF_TUMBLE, 1.0f, 0, 0.35f * n},
+        {0, BUFF_GIANT, 1, 1.45f * n, 1.5f * n}, {0, BUFF_FLY, 1, n, 1.1f * n},
+        {0, BUFF_BITTEN, 0.2f, 300, 300},       {0, BUFF_BITTEN, 0.4f, 300, 247},
+        {0, BUFF_FELL, 1, 30, 0},               {0, BUFF_CASTER, 1, 123, 123},
+        {1, BUFF_TUMBLE, 1.5f, 100, 47},        {1, BUFF_DEAD, 1, 100, 47},
+        {1, BUFF_FORM2, 1, 0, 0.1f * n},        {1, BUFF_GIANT, 1, 123, 123},
+        {2, BUFF_DEAD, 1, 300, -n},             {2, BUFF_CASTER, 1, 0, 0.1f * n},
+        {2, BUFF_GIANT, 1, n, 1.1f * n},        {2, BUFF_FELL, 1, 30, 0},
+        {2, BUFF_BITTEN, 1, 300, 300},          {2, BUFF_HAPPY, 1, 0, 0.05f * n},
+    };
+    world->planner().setGround(-1024, 8192, 1);
+    world->layGround();
+    BareHero* bare = BareHero::create();
+    RabbitPlayer* rabbit = RabbitPlayer::create();
+    WolfPlayer* wolf = WolfPlayer::create();
+    world->addUnit(bare, 0, 61);
+    world->addUnit(rabbit, 300, 61);
+    world->addUnit(wolf, 600, 61);
+    PlayerBase* heroes[] = {bare, rabbit, wolf};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hero) + ": " + std::to_string(c.type) + " at " + std::to_string(c.v0));
+        GlobalData::basicSpeed = b;
+        GlobalData::moveSpeed = c.v0;
+        BuffItem item;
+        item.type = c.type;
+        item.elapsed = c.elapsed;
+        item.remain = 5.0f;
+        heroes[c.hero]->onBuffUpdate(&item, dt);
+        EXPECT_NEAR(GlobalData::moveSpeed, c.v1, 0.01f);
+        if (c.hero != 0) { // the bare hero has no body
+            EXPECT_NEAR(heroes[c.hero]->getVelocity().x, c.v1, 0.01f);
+        }
+    }
+}
+
+TEST_F(HeroWorldTest, HeroBodiesBySide)
+{
+    struct Case
+    {
+        bool wolf;
+        float offset, width, height;
+    };
+    for (const Case& c : {Case{false, 60, 50, 120}, Case{true, 85, 50, 170}}) {
+        SCOPED_TRACE(c.wolf);
+        PlayerBase* hero = c.wolf ? static_cast<PlayerBase*>(WolfPlayer::create())
+                                  : static_cast<PlayerBase*>(RabbitPlayer::create());
+        world->addUnit(hero, 200, 300);
+        EXPECT_EQ(hero->getBodyTag(), 512);
+        EXPECT_FLOAT_EQ(hero->getBodyOffset().y, c.offset);
+        b2Body* body = hero->getPhysicsBody();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->GetType(), b2_dynamicBody);
+        EXPECT_TRUE(body->IsFixedRotation());
+        EXPECT_NEAR(body->GetPosition().y * 32.0f, 300.0f + c.offset, 1e-3);
+        b2Fixture* fixture = body->GetFixtureList();
+        ASSERT_NE(fixture, nullptr);
+        EXPECT_FLOAT_EQ(fixture->GetFriction(), 0.0f);
+        EXPECT_EQ(fixture->GetFilterData().categoryBits, 0x0003);
+        EXPECT_EQ(fixture->GetFilterData().maskBits, 0x0001);
+        ASSERT_EQ(fixture->GetType(), b2Shape::e_polygon);
+        const auto* shape = static_cast<const b2PolygonShape*>(fixture->GetShape());
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (int i = 0; i < shape->m_count; ++i) {
+            minX = std::min(minX, shape->m_vertices[i].x);
+            maxX = std::max(maxX, shape->m_vertices[i].x);
+            minY = std::min(minY, shape->m_vertices[i].y);
+            maxY = std::max(maxY, shape->m_vertices[i].y);
+        }
+        EXPECT_NEAR((maxX - minX) * 32.0f, c.width, 0.01f);
+        EXPECT_NEAR((maxY - minY) * 32.0f, c.height, 0.01f);
+        EXPECT_NEAR(minY + maxY, 0.0f, 1e-4f); // centred on the body
+        EXPECT_EQ(hero->isWolf(), c.wolf);
+    }
+}
+
+TEST_F(HeroWorldTest, BelowTheScreenTheHeroFallsOnce)
+{
+    world->planner().setGround(-1024, 256, 1);
+    world->planner().setGround(512, 4096, 0);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        PlayerBase* hero = side == 1 ? static_cast<PlayerBase*>(landedHero<WolfPlayer>(200))
+                                     : static_cast<PlayerBase*>(landedHero<RabbitPlayer>(200));
+        ASSERT_TRUE(until([&] { return hero->hasBuff(BUFF_FELL); }, 120));
+        EXPECT_LT(hero->getPositionY(), -100.0f);
+        BuffItem* fell = hero->findBuff(BUFF_FELL);
+        EXPECT_FLOAT_EQ(fell->duration, 30.5f);
+        world->frames(5);
+        EXPECT_EQ(hero->findBuff(BUFF_FELL), fell);
+        world.reset(new UnitTestWorld(m_scene));
+        world->planner().setGround(-1024, 256, 1);
+        world->planner().setGround(512, 4096, 0);
+        GlobalData::setPauseFlags(0);
+    }
 }
 
 } // namespace

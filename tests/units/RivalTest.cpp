@@ -9,6 +9,7 @@
 #include "data/LevelConfigDataItem.h"
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
+#include "objects/EffectItem.h"
 #include "platform/BitmapLabel.h"
 #include "platform/Engine.h"
 #include "platform/EventCustom.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -226,6 +228,9 @@ TEST_F(RivalTest, WolfRivalOffScreenKillsOnlyWhenHitFirst)
         EXPECT_EQ(data->getNumOfKills() - kills, row.kills) << row.held;
         EXPECT_EQ(rival->hasBuff(BUFF_FELL), row.fell) << row.held;
         EXPECT_EQ(eventsOf(UserEvent::GET_KILL_ANIMATION).size() - anims, size_t(row.anims));
+        if (row.anims > 0) {
+            EXPECT_EQ(eventsOf(UserEvent::GET_KILL_ANIMATION).back(), 1);
+        }
     }
 }
 
@@ -323,6 +328,88 @@ TEST_F(RivalTest, DeadWolfRivalSlidesBackAndAsksAfterOneSecond)
     GlobalData::sbStageComplete = true;
     rival->requestRevive();
     EXPECT_EQ(count(UserEvent::REQUEST_NEW_RIVAL), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RivalTest, WolfRivalShieldsWithAThrowAndAShieldMissileAtTheHerosItem)
+{
+    GlobalData::getInstance()->setWolfPlayer(false);
+    setRecord("Grey", 7, 3, 20);
+    setDistance(1000.0f);
+    addHero(TestHero::create(false), 1512.0f, 60.0f);
+    WolfRival* rival = makeOpponent<WolfRival>(1200.0f, 60.0f);
+    ASSERT_NE(rival, nullptr);
+    ASSERT_NE(rival->getGradeRow(), nullptr);
+    ASSERT_GT(rival->getGradeRow()->shieldrate, 0);
+    std::vector<void*> targets;
+    std::vector<pf::Vec2> launches;
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(
+        UserEvent::RIVAL_SHIELD_MISSILE, [&](pf::EventCustom* event) {
+            auto* params = dynamic_cast<ParamEvent*>(event);
+            ASSERT_NE(params, nullptr);
+            targets.push_back(params->getUserData());
+            launches.push_back(*static_cast<pf::Vec2*>(params->getParam2()));
+        });
+    EffectItem* item = EffectItem::create(9, false);
+    ASSERT_NE(item, nullptr);
+    item->retain();
+    ASSERT_GT(item->getState(), 0);
+
+    // Without a throw held: no answer.
+    rival->onPlayerThrowItem(item);
+    EXPECT_TRUE(targets.empty());
+    // Too close (350 px or less): never a throw.
+    for (int i = 0; i < 100; ++i)
+        rival->onPlayerUseSkill(9);
+    EXPECT_FALSE(rival->hasBuff(BUFF_THROW));
+    rival->setPositionX(1000.0f);
+    for (int i = 0; i < 200 && !rival->hasBuff(BUFF_THROW); ++i)
+        rival->onPlayerUseSkill(9);
+    ASSERT_TRUE(rival->hasBuff(BUFF_THROW));
+    EXPECT_GE(rival->getThrowCountdown(), 3.0f);
+    rival->onPlayerThrowItem(item);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0], static_cast<void*>(item));
+    EXPECT_FLOAT_EQ(launches[0].x, rival->getPositionX() + 40.0f);
+    EXPECT_FLOAT_EQ(launches[0].y, rival->getPositionY() + 150.0f);
+    // A finished item gets none.
+    item->setState(-1);
+    rival->onPlayerThrowItem(item);
+    EXPECT_EQ(targets.size(), 1u);
+    item->release();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RivalTest, RivalsLogTheRunnersSpawnFailureWordForWord)
+{
+    setDistance(50000.0f);
+    GlobalData::getInstance()->setWolfPlayer(false);
+    WolfRival* wolf = makeOpponent<WolfRival>();
+    ASSERT_NE(wolf, nullptr);
+    logLines.clear();
+    wolf->reborn();
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
+                         std::string("[WolfRole::reborn]ERROR: ::findSpawnDot(...) FAILED! ")),
+              1);
+    EXPECT_FLOAT_EQ(wolf->getPositionX(), 50000.0f + GlobalData::sKeyPos2);
+    EXPECT_FLOAT_EQ(wolf->getPositionY(), GlobalData::sRespawnY);
+
+    GlobalData::getInstance()->setWolfPlayer(true);
+    RabbitRival* rabbit = makeOpponent<RabbitRival>();
+    ASSERT_NE(rabbit, nullptr);
+    logLines.clear();
+    rabbit->reborn();
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
+                         std::string("[RabbitRole::reborn]ERROR: ::findSpawnDot(...) FAILED! ")),
+              1);
+    EXPECT_FLOAT_EQ(rabbit->getPositionX(), 50000.0f + GlobalData::sKeyPos9);
+    EXPECT_TRUE(rabbit->hasBuff(BUFF_IDLE));
 }
 
 } // namespace
