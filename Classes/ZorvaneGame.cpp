@@ -5,6 +5,7 @@
 #include "ScenarioScene.h"
 #include "screens/ChangeNameScene.h"
 #include "screens/ChooseMode.h"
+#include "screens/SelectRole.h"
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
@@ -113,6 +114,9 @@ bool ZorvaneGame::init()
     }
     if (s_sceneFactories.find(SCENE_CHANGE_NAME) == s_sceneFactories.end()) {
         ChangeNameScene::registerSceneCode();
+    }
+    if (s_sceneFactories.find(SCENE_SELECT_ROLE) == s_sceneFactories.end()) {
+        SelectRole::registerSceneCode();
     }
     NetService::getInstance()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
     return true;
