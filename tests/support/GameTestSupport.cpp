@@ -36,6 +36,7 @@
 #include "platform/SpriteFrameCache.h"
 #include "platform/View.h"
 #include "screens/LoginReward.h"
+#include "screens/RankingPanel.h"
 
 namespace {
 const std::string kTempPrefix = "/tmp/zorvane-";
@@ -63,6 +64,7 @@ void GameTestSupport::resetAll()
     SceneLayerBase::resetForTests();
     QuitPanel::resetForTests();
     LoginReward::resetForTests();
+    RankingPanel::resetForTests();
     // The overlay writes its log file on the way out, so before the file system.
     DebugOutput::resetForTests();
     SpinePool::resetForTests();
