@@ -3,6 +3,12 @@
 #include "JavaBridge.h"
 #include "UserEvent.h"
 #include "ScenarioScene.h"
+#include "SceneLogic/RabbitInfinity.h"
+#include "SceneLogic/RabbitStageLayer.h"
+#include "SceneLogic/RabbitVersus.h"
+#include "SceneLogic/WolfInfinity.h"
+#include "SceneLogic/WolfStageLayer.h"
+#include "SceneLogic/WolfVersus.h"
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
@@ -105,6 +111,18 @@ bool ZorvaneGame::init()
     resume();
     if (s_sceneFactories.find(SCENE_SCENARIO) == s_sceneFactories.end()) {
         registerScene(SCENE_SCENARIO, [] { return static_cast<pf::Scene*>(ScenarioScene::createScene()); });
+    }
+    const std::pair<int, SceneFactory> runs[] = {
+        {SCENE_RABBIT_INFINITY, [] { return static_cast<pf::Scene*>(RabbitInfinity::createScene()); }},
+        {SCENE_WOLF_INFINITY, [] { return static_cast<pf::Scene*>(WolfInfinity::createScene()); }},
+        {SCENE_RABBIT_STAGE, [] { return static_cast<pf::Scene*>(RabbitStageLayer::createScene()); }},
+        {SCENE_WOLF_STAGE, [] { return static_cast<pf::Scene*>(WolfStageLayer::createScene()); }},
+        {SCENE_RABBIT_VERSUS, [] { return static_cast<pf::Scene*>(RabbitVersus::createScene()); }},
+        {SCENE_WOLF_VERSUS, [] { return static_cast<pf::Scene*>(WolfVersus::createScene()); }},
+    };
+    for (const auto& run : runs) {
+        if (s_sceneFactories.find(run.first) == s_sceneFactories.end())
+            registerScene(run.first, run.second);
     }
     NetService::getInstance()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
     return true;
