@@ -21,6 +21,7 @@
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
 #include "net/StatInfo.h"
+#include "screens/RankingPanel.h"
 #include "platform/Call.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
@@ -45,6 +46,10 @@ tagRUN_PANEL_MAKERS defaultRunPanelMakers()
     makers.createFailed = [] { return static_cast<SpriteBase*>(FailedPanel::create()); };
     makers.createQuickBuy = [] { return static_cast<SpriteBase*>(QuickBuyPanel::create()); };
     makers.pickQuickBuyItems = [] { return QuickBuyPanel::pickItems(); };
+    makers.createRanking = [] { return static_cast<SpriteBase*>(RankingPanel::create()); };
+    makers.setupRanking = [](SpriteBase* panel, int gameMode) {
+        static_cast<RankingPanel*>(panel)->initWithArgs(gameMode);
+    };
     makers.setupResult = [](SpriteBase* panel, ConditionItem* tier, ConditionItem* figures) {
         static_cast<ResultPanel*>(panel)->setDataItem(tier, figures);
     };

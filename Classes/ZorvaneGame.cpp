@@ -3,6 +3,12 @@
 #include "JavaBridge.h"
 #include "UserEvent.h"
 #include "ScenarioScene.h"
+#include "SceneLogic/RabbitInfinity.h"
+#include "SceneLogic/RabbitStageLayer.h"
+#include "SceneLogic/RabbitVersus.h"
+#include "SceneLogic/WolfInfinity.h"
+#include "SceneLogic/WolfStageLayer.h"
+#include "SceneLogic/WolfVersus.h"
 #include "screens/ChangeNameScene.h"
 #include "screens/ChooseMode.h"
 #include "screens/SelectRole.h"
@@ -117,6 +123,18 @@ bool ZorvaneGame::init()
     }
     if (s_sceneFactories.find(SCENE_SELECT_ROLE) == s_sceneFactories.end()) {
         SelectRole::registerSceneCode();
+    }
+    const std::pair<int, SceneFactory> runs[] = {
+        {SCENE_RABBIT_INFINITY, [] { return static_cast<pf::Scene*>(RabbitInfinity::createScene()); }},
+        {SCENE_WOLF_INFINITY, [] { return static_cast<pf::Scene*>(WolfInfinity::createScene()); }},
+        {SCENE_RABBIT_STAGE, [] { return static_cast<pf::Scene*>(RabbitStageLayer::createScene()); }},
+        {SCENE_WOLF_STAGE, [] { return static_cast<pf::Scene*>(WolfStageLayer::createScene()); }},
+        {SCENE_RABBIT_VERSUS, [] { return static_cast<pf::Scene*>(RabbitVersus::createScene()); }},
+        {SCENE_WOLF_VERSUS, [] { return static_cast<pf::Scene*>(WolfVersus::createScene()); }},
+    };
+    for (const auto& run : runs) {
+        if (s_sceneFactories.find(run.first) == s_sceneFactories.end())
+            registerScene(run.first, run.second);
     }
     NetService::getInstance()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 5));
     return true;

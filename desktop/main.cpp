@@ -5,6 +5,7 @@
 // (or at 30 per second with --realtime); the shutdown always runs at that pace.
 #include "AppDelegate.h"
 #include "JavaBridge.h"
+#include "RunOptions.h"
 #include "ZorvaneGame.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
@@ -35,6 +36,7 @@ struct Options
     bool noJvm = false;
     std::string resources = ZORVANE_DEFAULT_RESOURCES;
     std::string data;
+    tagRUN_OPTIONS run;
 };
 
 void printUsage(std::FILE* out)
@@ -48,6 +50,7 @@ void printUsage(std::FILE* out)
                  "  --data DIR      device storage and writable folder (default: ~/.local/share/zorvane)\n"
                  "  --no-jvm        run without the host activity (every host method missing)\n",
                  ZORVANE_DEFAULT_RESOURCES);
+    std::fputs(tagRUN_OPTIONS::usage(), out);
 }
 
 std::string defaultDataFolder()
@@ -92,6 +95,7 @@ int parseOptions(int argc, char** argv, Options& options)
             options.realtime = true;
         } else if (arg == "--no-jvm") {
             options.noJvm = true;
+        } else if (const int taken = options.run.parse(argc, argv, i); taken > 0) {
         } else {
             std::fprintf(stderr, "zorvane: bad or incomplete option '%s'\n", arg.c_str());
             printUsage(stderr);
@@ -125,7 +129,7 @@ JavaVM* startJvm(const Options& options)
 }
 
 // The game thread: launch, frames, and the exit at the deadline. Returns the exit status.
-int runGame(const Options& options)
+int runGame(Options& options)
 {
     pf::logDebug("main: creating the application delegate");
     AppDelegate app;
@@ -133,6 +137,7 @@ int runGame(const Options& options)
     if (!app.applicationDidFinishLaunching()) {
         return 1;
     }
+    options.run.applyAfterLaunch();
     pf::Engine* engine = pf::Engine::getInstance();
     const float dt = engine->getAnimationInterval();
     long long deadline = options.frames;
@@ -167,6 +172,7 @@ int runGame(const Options& options)
             return 1;
         }
         engine->step(dt);
+        options.run.afterFrame();
         ++frame;
         // The shutdown runs at wall-clock pace: the activity answers from a thread
         // of its own, and the logout message gets its real 2 s to be answered.

@@ -37,6 +37,7 @@
 #include "platform/View.h"
 #include "screens/ChooseMode.h"
 #include "screens/LoginReward.h"
+#include "screens/RankingPanel.h"
 
 namespace {
 const std::string kTempPrefix = "/tmp/zorvane-";
@@ -65,6 +66,7 @@ void GameTestSupport::resetAll()
     QuitPanel::resetForTests();
     LoginReward::resetForTests();
     ChooseMode::resetForTests();
+    RankingPanel::resetForTests();
     // The overlay writes its log file on the way out, so before the file system.
     DebugOutput::resetForTests();
     SpinePool::resetForTests();

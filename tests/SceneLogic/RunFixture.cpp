@@ -1,0 +1,86 @@
+#include "SceneLogic/RunFixture.h"
+
+#include "SceneLogic/BrakmoorSceneLayer.h"
+#include "SceneLogic/CoreScene.h"
+#include "data/GlobalData.h"
+#include "foundation/AtlasImage.h"
+#include "platform/Engine.h"
+#include "platform/EventCustom.h"
+#include "platform/EventDispatcher.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "support/GameTestSupport.h"
+
+void RunFixture::SetUp()
+{
+    const std::string folder = GameTestSupport::makeTempFolder("run");
+    ASSERT_FALSE(folder.empty());
+    m_dir = folder + "/";
+    pf::FileSystem::getInstance()->setWritablePath(m_dir);
+    pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
+    pf::setLogSink([](pf::LogLevel, const std::string&) {});
+    GameTestSupport::useDesignView();
+    pf::Random::seed(1234);
+    GlobalData::getInstance();
+    AtlasImage::createAtlasImage("Configs/gameItem_atlas.plist");
+}
+
+void RunFixture::TearDown()
+{
+    GameTestSupport::resetAll();
+    pf::Random::resetForTests();
+    GameTestSupport::removeFolder(m_dir);
+}
+
+void RunFixture::start(pf::Scene* scene)
+{
+    ASSERT_NE(scene, nullptr);
+    pf::Engine* engine = pf::Engine::getInstance();
+    if (engine->getRunningScene() == nullptr)
+        engine->runWithScene(scene);
+    else
+        engine->replaceScene(scene);
+    engine->step(0.0f);
+}
+
+void RunFixture::frames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i)
+        pf::Engine::getInstance()->step(dt);
+}
+
+BrakmoorSceneLayer* RunFixture::layer()
+{
+    pf::Scene* scene = pf::Engine::getInstance()->getRunningScene();
+    if (scene == nullptr)
+        return nullptr;
+    for (pf::Node* child : scene->getChildren()) {
+        if (auto* run = dynamic_cast<BrakmoorSceneLayer*>(child))
+            return run;
+    }
+    return nullptr;
+}
+
+CoreScene* RunFixture::core()
+{
+    BrakmoorSceneLayer* run = layer();
+    return run != nullptr ? run->getSceneNode() : nullptr;
+}
+
+void RunFixture::record(const std::string& name)
+{
+    m_counts[name] = 0;
+    m_ints[name];
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(name, [this, name](pf::EventCustom* e) {
+        ++m_counts[name];
+        m_ints[name].push_back(e->getUserData() != nullptr ? *static_cast<int*>(e->getUserData()) : -999999);
+    });
+}
+
+int RunFixture::countOf(const std::string& name) const
+{
+    auto it = m_counts.find(name);
+    return it != m_counts.end() ? it->second : 0;
+}
