@@ -19,7 +19,6 @@
 #include "platform/AudioEngine.h"
 #include "platform/Engine.h"
 #include "platform/EventDispatcher.h"
-#include "platform/Configuration.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
@@ -302,8 +301,6 @@ void GlobalData::loadShopConfig()
     for (auto& entry : m_shopItems)
         delete entry.second;
     m_shopItems.clear();
-    // The bag reads its rows from the engine's configuration.
-    pf::Configuration::getInstance()->loadConfigFile("Configs/store.plist");
     const pf::ValueMap shop = pf::FileSystem::getInstance()->getValueMapFromFile("Configs/store.plist");
     auto number = [&shop](const std::string& key) {
         auto found = shop.find(key);

@@ -25,6 +25,11 @@
 #include "platform/ScaleBy.h"
 #include "platform/Sequence.h"
 #include "platform/Sprite.h"
+#include "SceneWrapper.h"
+#include "screens/BrakmoorShop.h"
+#include "screens/EntryScene.h"
+#include "screens/StageLevelButton.h"
+#include "screens/UpgradePanel.h"
 
 #include <algorithm>
 #include <new>
@@ -67,7 +72,11 @@ bool ConditionPanel::init()
         addChild(backdrop);
     addScenery();
 
-    // The stage button joins with the stage selection; its place stays empty.
+    if (StageLevelButton* badge = StageLevelButton::create()) {
+        badge->setPosition(1204.0f, 644.0f);
+        badge->setData(GlobalData::getInstance()->getStageLevel() - 1);
+        addChild(badge);
+    }
     IconButton* start = IconButton::create("Images/ui/bgMainBt.png", "Images/ui/bgMainBt.png", "");
     start->setName("start");
     start->setPressedActionEnabled(true);
@@ -165,17 +174,19 @@ void ConditionPanel::onClickStartBtnCallback(pf::Ref*)
 void ConditionPanel::onClickShopBtnCallback(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("ConditionPanel: the shop is not built yet");
+    BrakmoorShop::pushWithFade();
 }
 
 void ConditionPanel::onClickHomeBtnHandler(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("ConditionPanel: the role upgrade screen is not built yet");
+    if (SceneWrapper* scene = UpgradePanel::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }
 
 void ConditionPanel::onClickCloseBtnCallback(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("ConditionPanel: the stage selection is not built yet");
+    if (SceneWrapper* scene = EntryScene::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }

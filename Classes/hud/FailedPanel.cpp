@@ -20,6 +20,9 @@
 #include "platform/Sequence.h"
 #include "platform/Sprite.h"
 #include "platform/TextureCache.h"
+#include "SceneWrapper.h"
+#include "screens/EntryScene.h"
+#include "screens/UpgradePanel.h"
 
 #include <new>
 
@@ -128,11 +131,13 @@ void FailedPanel::onClickRestartBtnCallback(pf::Ref*)
 void FailedPanel::onClickCloseBtnCallback(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("FailedPanel: the stage selection is not built yet; the run stays paused");
+    if (SceneWrapper* scene = EntryScene::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }
 
 void FailedPanel::onClickHomeBtnHandler(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("FailedPanel: the role upgrade screen is not built yet; the run stays paused");
+    if (SceneWrapper* scene = UpgradePanel::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }

@@ -35,6 +35,10 @@
 #include "platform/SkeletonNode.h"
 #include "platform/Sprite.h"
 #include "platform/TextureCache.h"
+#include "SceneWrapper.h"
+#include "screens/EntryScene.h"
+#include "screens/StageLevelButton.h"
+#include "screens/UpgradePanel.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -194,7 +198,11 @@ bool ResultPanel::init()
     replay->addClickEventListener([this](pf::Ref* sender) { onClickRestartBtnCallback(sender); });
     m_nextBtn = makeButton(m_buttonLayer, "next", "Images/ui/btnNext.png", 1130.0f, 360.0f, -0.15f);
     m_nextBtn->addClickEventListener([this](pf::Ref* sender) { onClickNextBtnCallback(sender); });
-    // The stage button joins with the stage selection; its place stays empty.
+    if (StageLevelButton* badge = StageLevelButton::create()) {
+        badge->setPosition(1204.0f, 644.0f);
+        badge->setData(GlobalData::getInstance()->getStageLevel() - 1);
+        m_buttonLayer->addChild(badge);
+    }
 
     initEmitter();
 
@@ -540,11 +548,13 @@ void ResultPanel::onClickNextBtnCallback(pf::Ref*)
 void ResultPanel::onClickHomeBtnHandler(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("ResultPanel: the role upgrade screen is not built yet");
+    if (SceneWrapper* scene = UpgradePanel::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }
 
 void ResultPanel::onClickCloseBtnCallback(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("ResultPanel: the stage selection is not built yet");
+    if (SceneWrapper* scene = EntryScene::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }

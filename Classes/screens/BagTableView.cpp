@@ -13,6 +13,12 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+const char* const kStoreFile = "Configs/store.plist";
+
+} // namespace
+
 BagTableView* BagTableView::create()
 {
     BagTableView* list = new BagTableView();
@@ -28,7 +34,11 @@ bool BagTableView::init()
 {
     if (!SpriteBase::init())
         return false;
-    m_nStoreRows = pf::Configuration::getInstance()->getValue("numOfItems", pf::Value(0)).asInt();
+    // The store rows live in the engine's configuration; the first bag puts them there.
+    pf::Configuration* config = pf::Configuration::getInstance();
+    if (config->getValue("numOfItems").isNull())
+        config->loadConfigFile(kStoreFile);
+    m_nStoreRows = config->getValue("numOfItems", pf::Value(0)).asInt();
     m_scrollbar = pf::Sprite::create("Images/ui/mall/scrollbar.png");
     if (m_scrollbar != nullptr) {
         m_scrollbar->setPosition(120.0f, 320.0f);

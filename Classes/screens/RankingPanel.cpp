@@ -34,6 +34,7 @@
 #include "platform/Sprite.h"
 #include "platform/SystemLabel.h"
 #include "screens/RankingTableView.h"
+#include "screens/BrakmoorShop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -578,7 +579,7 @@ void RankingPanel::onClickCloseBtnHandler(pf::Ref* sender)
 void RankingPanel::onClickShopBtnCallback(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("RankingPanel: the shop is not built yet");
+    BrakmoorShop::pushWithFade();
 }
 
 void RankingPanel::onClickRestartBtnCallback(pf::Ref*)

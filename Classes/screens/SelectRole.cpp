@@ -14,8 +14,9 @@
 #include "platform/Button.h"
 #include "platform/EaseSineInOut.h"
 #include "platform/Engine.h"
+#include "platform/FadeTransition.h"
+#include "platform/Scene.h"
 #include "platform/Json.h"
-#include "platform/Log.h"
 #include "platform/MoveBy.h"
 #include "platform/MoveTo.h"
 #include "platform/RepeatForever.h"
@@ -26,6 +27,7 @@
 #include "screens/ChooseMode.h"
 #include "screens/LoginReward.h"
 #include "screens/ScreenParts.h"
+#include "screens/TopRecord.h"
 #include "screens/UpgradePanel.h"
 
 namespace {
@@ -275,7 +277,8 @@ void SelectRole::removeThis()
 
 void SelectRole::pushRankingScreen()
 {
-    pf::logWarn("SelectRole: the ranking screen is not built yet; staying on the hero choice");
+    if (pf::Scene* ranking = TopRecord::createScene())
+        pf::Engine::getInstance()->pushScene(pf::FadeTransition::create(1.0f, ranking, pf::Color3B::BLACK));
 }
 
 void SelectRole::onClickRoleBtn1Callback(pf::Ref*)

@@ -51,7 +51,7 @@ public:
     void showGuide(pf::Node* target, unsigned hintBit, bool show);
     // The upgrade screen replaces this one.
     void removeThis();
-    // The ranking screen is not part of this library yet: logs and stays.
+    // Pushes the ranking screen with a 1 s fade through black.
     static void pushRankingScreen();
 
     pf::Button* getWolfHero() const { return m_wolfHero; }
