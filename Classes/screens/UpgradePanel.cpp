@@ -130,6 +130,15 @@ UpgradePanel::tagROLE_FIGURES UpgradePanel::calcFigures(const LevelConfigDataCat
     return figures;
 }
 
+int UpgradePanel::stepCoinLabel(int shown, int target, float rate, float dt)
+{
+    // Truncation towards zero: coins only fall here, by at least one a frame.
+    const int next = static_cast<int>(static_cast<float>(shown) + rate * dt);
+    if ((rate > 0.0f && next > target) || (rate < 0.0f && next < target))
+        return target;
+    return next;
+}
+
 int UpgradePanel::indexOfCategory(int category)
 {
     return std::min(std::max(category - 1, 0), 2);
@@ -594,12 +603,7 @@ void UpgradePanel::update(float dt)
         GlobalData::getInstance()->updatePhysicalPower();
     }
     if (m_nCoinShown != m_nCoinTarget) {
-        // Truncation towards zero: coins only fall here, by at least one a frame.
-        const int next = static_cast<int>(static_cast<float>(m_nCoinShown) + m_fCoinRate * dt);
-        if ((m_fCoinRate > 0.0f && next > m_nCoinTarget) || (m_fCoinRate < 0.0f && next < m_nCoinTarget))
-            m_nCoinShown = m_nCoinTarget;
-        else
-            m_nCoinShown = next;
+        m_nCoinShown = stepCoinLabel(m_nCoinShown, m_nCoinTarget, m_fCoinRate, dt);
         if (m_coinLabel != nullptr)
             m_coinLabel->setString(std::to_string(m_nCoinShown));
     }

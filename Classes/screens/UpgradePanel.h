@@ -42,6 +42,9 @@ public:
         int nextCost = 0;    // the next row's cost while a level-up is possible
     };
     static tagROLE_FIGURES calcFigures(const LevelConfigDataCategory& record, int level);
+    // The coin label's next value: shown + rate x dt truncated towards zero, never
+    // past the target.
+    static int stepCoinLabel(int shown, int target, float rate, float dt);
     // The portrait index of a saved category: category - 1 within 0..2.
     static int indexOfCategory(int category);
 

@@ -64,6 +64,22 @@ TEST(UpgradeRulesTest, FiguresSumTheRowsInForceAndTheThirdIsReplaced)
         EXPECT_EQ(UpgradePanel::indexOfCategory(i[0]), i[1]) << i[0];
 }
 
+TEST(UpgradeRulesTest, TheCoinLabelTruncatesTowardsZeroAndStopsAtTheTarget)
+{
+    const struct {
+        int shown, target;
+        float rate, dt;
+        int next;
+    } rows[] = {
+        {250, 150, -200.0f, 1.0f / 30, 243},  // 243.33 truncated
+        {155, 150, -200.0f, 1.0f / 30, 150},  // never past the target
+        {100, 99, -2.0f, 1.0f / 30, 99},      // 99.93 truncates to 99: a fall moves at least one
+        {0, 10, 20.0f, 1.0f / 30, 0},         // a rise can stand still: coins do not rise here
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(UpgradePanel::stepCoinLabel(r.shown, r.target, r.rate, r.dt), r.next) << r.shown;
+}
+
 class UpgradePanelTest : public MetaScreenTest
 {
 protected:
