@@ -240,6 +240,9 @@ TEST_F(RankingTest, OwnPlaceFiftyPagesBelowAndAboveWithoutDoubledRows)
     server.hold("/api/showdistancerank");
     drag(list, -60.0f);
     frames(10, 0.05f);  // the rows have sprung back; the page is on its way
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.hits("/api/showdistancerank").size() < 3u && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
     ASSERT_EQ(server.hits("/api/showdistancerank").size(), 3u);
     ASSERT_NE(list->getTable()->cellAtIndex(0), nullptr);
     ASSERT_EQ(list->getRows()[0]->rank, 48);
