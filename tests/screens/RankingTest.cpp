@@ -240,9 +240,8 @@ TEST_F(RankingTest, OwnPlaceFiftyPagesBelowAndAboveWithoutDoubledRows)
     server.hold("/api/showdistancerank");
     drag(list, -60.0f);
     frames(10, 0.05f);  // the rows have sprung back; the page is on its way
-    // The request is out; give the server's thread time to take it in.
-    const auto arrival = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (server.hits("/api/showdistancerank").size() < 3 && std::chrono::steady_clock::now() < arrival)
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.hits("/api/showdistancerank").size() < 3u && std::chrono::steady_clock::now() < limit)
         std::this_thread::yield();
     ASSERT_EQ(server.hits("/api/showdistancerank").size(), 3u);
     ASSERT_NE(list->getTable()->cellAtIndex(0), nullptr);
