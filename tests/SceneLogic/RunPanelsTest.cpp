@@ -12,6 +12,7 @@
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
 #include "foundation/UserSetting.h"
+#include "platform/Node.h"
 #include "hud/RevivePanel.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -67,7 +68,12 @@ TEST_F(RunPanelsTest, AClearedStageOpensTheResultPanelAndStoresItsProgress)
     EXPECT_GE(data->getUnlockedLevel(), 2);
     frames(30);
 
-    // What the settings file holds comes back with a fresh game state.
+    // What the settings file holds comes back with a fresh game state. The
+    // published hero holds a reference that the reset would drop unreleased.
+    if (GlobalData::spPlayer != nullptr) {
+        GlobalData::spPlayer->release();
+        GlobalData::spPlayer = nullptr;
+    }
     GlobalData::resetForTests();
     UserSetting::resetForTests();
     GlobalData* reloaded = GlobalData::getInstance();
