@@ -10,8 +10,13 @@
 #include "foundation/AtlasImage.h"
 #include "foundation/ParamEvent.h"
 #include "foundation/Utils.h"
+#include "hud/ConditionPanel.h"
+#include "hud/FailedPanel.h"
 #include "hud/PausePanel.h"
+#include "hud/QuickBuyPanel.h"
 #include "hud/QuitPanel.h"
+#include "hud/ResultPanel.h"
+#include "hud/RevivePanel.h"
 #include "hud/WaitingPanel.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
@@ -25,10 +30,38 @@
 #include "platform/nodes/RenderTexture.h"
 #include "platform/actions/Sequence.h"
 #include "platform/nodes/Sprite.h"
+#include "screens/RankingPanel.h"
 
 const char* const SceneLayerBase::kSceneChangeSound = "Audio/xiaoshi.ogg";
 SceneLayerBase* SceneLayerBase::s_pSharedLayer = nullptr;
-tagRUN_PANEL_MAKERS SceneLayerBase::s_runPanelMakers;
+
+namespace {
+
+tagRUN_PANEL_MAKERS defaultRunPanelMakers()
+{
+    tagRUN_PANEL_MAKERS makers;
+    makers.createRevive = [] { return static_cast<SpriteBase*>(RevivePanel::create()); };
+    makers.createCondition = [] { return static_cast<SpriteBase*>(ConditionPanel::create()); };
+    makers.createResult = [] { return static_cast<SpriteBase*>(ResultPanel::create()); };
+    makers.createFailed = [] { return static_cast<SpriteBase*>(FailedPanel::create()); };
+    makers.createQuickBuy = [] { return static_cast<SpriteBase*>(QuickBuyPanel::create()); };
+    makers.pickQuickBuyItems = [] { return QuickBuyPanel::pickItems(); };
+    makers.createRanking = [] { return static_cast<SpriteBase*>(RankingPanel::create()); };
+    makers.setupRanking = [](SpriteBase* panel, int gameMode) {
+        static_cast<RankingPanel*>(panel)->initWithArgs(gameMode);
+    };
+    makers.setupResult = [](SpriteBase* panel, ConditionItem* tier, ConditionItem* figures) {
+        static_cast<ResultPanel*>(panel)->setDataItem(tier, figures);
+    };
+    makers.setupFailed = [](SpriteBase* panel, ConditionItem* item) {
+        static_cast<FailedPanel*>(panel)->setDataItem(item);
+    };
+    return makers;
+}
+
+} // namespace
+
+tagRUN_PANEL_MAKERS SceneLayerBase::s_runPanelMakers = defaultRunPanelMakers();
 
 namespace {
 
@@ -88,7 +121,7 @@ SceneLayerBase::~SceneLayerBase()
 void SceneLayerBase::resetForTests()
 {
     s_pSharedLayer = nullptr;
-    s_runPanelMakers = tagRUN_PANEL_MAKERS();
+    s_runPanelMakers = defaultRunPanelMakers();
 }
 
 // ---- listeners --------------------------------------------------------------

@@ -26,8 +26,9 @@ class RenderTexture;
 class Sprite;
 }
 
-// The makers of the run panels that land with their own classes. An empty maker
-// leaves its slot closed and logs the request; an empty picker offers nothing.
+// The makers of the run panels, the real panels by default; tests put their own
+// in. An empty maker leaves its slot closed and logs the request; an empty
+// picker offers nothing.
 struct tagRUN_PANEL_MAKERS
 {
     std::function<SpriteBase*()> createRevive;
@@ -60,7 +61,7 @@ public:
 
     // The layer that ran init last; offered, read by nothing.
     static SceneLayerBase* shareSceneLayerBase() { return s_pSharedLayer; }
-    // The makers of the panels that are not built yet; filled by their classes.
+    // The makers of the run panels (the real ones unless a test replaced them).
     static tagRUN_PANEL_MAKERS& runPanelMakers() { return s_runPanelMakers; }
 
     // Managed listeners: heard from now on, suspended while the screen is off
@@ -143,7 +144,7 @@ public:
     SpriteBase* getRankingPanel() const { return m_rankingPanel; }
     SpriteBase* getWaitingPanel() const { return m_waitingPanel; }
 
-    // Tests only: forgets the shared layer and the run panel makers.
+    // Tests only: forgets the shared layer and restores the real run panel makers.
     static void resetForTests();
 
 protected:

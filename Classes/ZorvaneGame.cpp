@@ -9,6 +9,9 @@
 #include "SceneLogic/WolfInfinity.h"
 #include "SceneLogic/WolfStageLayer.h"
 #include "SceneLogic/WolfVersus.h"
+#include "screens/ChangeNameScene.h"
+#include "screens/ChooseMode.h"
+#include "screens/SelectRole.h"
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
@@ -111,6 +114,15 @@ bool ZorvaneGame::init()
     resume();
     if (s_sceneFactories.find(SCENE_SCENARIO) == s_sceneFactories.end()) {
         registerScene(SCENE_SCENARIO, [] { return static_cast<pf::Scene*>(ScenarioScene::createScene()); });
+    }
+    if (s_sceneFactories.find(SCENE_CHOOSE_MODE) == s_sceneFactories.end()) {
+        ChooseMode::registerSceneCode();
+    }
+    if (s_sceneFactories.find(SCENE_CHANGE_NAME) == s_sceneFactories.end()) {
+        ChangeNameScene::registerSceneCode();
+    }
+    if (s_sceneFactories.find(SCENE_SELECT_ROLE) == s_sceneFactories.end()) {
+        SelectRole::registerSceneCode();
     }
     const std::pair<int, SceneFactory> runs[] = {
         {SCENE_RABBIT_INFINITY, [] { return static_cast<pf::Scene*>(RabbitInfinity::createScene()); }},

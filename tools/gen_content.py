@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the role grade table and the two star-condition files into Resources/Xmls.
+"""Writes the role grade table and the two star-condition files into Resources/Xmls,
+and the forbidden nickname words into Resources/Lang/wordList.txt.
 
 The files in Resources/ are what the game reads; this script is how they were made.
 Run it from anywhere: python3 tools/gen_content.py
@@ -10,6 +11,12 @@ coins and at least twice as many whole ordinary coin arrays as its tiers ask
 perfects. No tier asks for jewels: gems count as coins, so no run earns one. Kills
 come from the runs themselves (thrown gourds on the rabbit side, catches on the wolf
 side); no tier asks for mushrooms.
+
+The word list: words joined by CR LF (the game splits on CR LF only, so the file is
+marked -text in .gitattributes). The game matches bytes, not letters, so each word
+is written lower case, Capitalised and UPPER CASE. A word is at least 3 bytes long
+and must not sit inside an ordinary name (no "ass", which "Cassandra" holds): names
+a player could use to pass for staff or the game itself, and common insults.
 """
 
 import math
@@ -192,6 +199,29 @@ def conditions_xml(wolf):
     return "".join(out)
 
 
+# ---------------------------------------------------------------- word list
+
+IMPERSONATION = ["zorvane", "admin", "moderator", "official", "system"]
+INSULTS = ["idiot", "moron", "stupid", "loser", "dumbass", "bastard", "scumbag", "imbecile"]
+
+
+def word_list():
+    words = []
+    for word in IMPERSONATION + INSULTS:
+        assert len(word) >= 3, word
+        for form in (word.lower(), word.capitalize(), word.upper()):
+            if form not in words:
+                words.append(form)
+    return "\r\n".join(words)
+
+
+def write_words():
+    path = os.path.join(ROOT, "..", "Lang", "wordList.txt")
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(word_list())
+    print("wrote", os.path.normpath(path))
+
+
 def write(name, text):
     path = os.path.join(ROOT, name)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -204,6 +234,7 @@ def main():
     write("gradeAttr.xml", grade_xml())
     write("conditions_skarrow.xml", conditions_xml(False))
     write("conditions_pelvor.xml", conditions_xml(True))
+    write_words()
     print("coins a course must place, by stage:",
           " ".join("%d:%d" % (n, stage_coins_needed(n)) for n in range(1, NUM_STAGES + 1)))
 

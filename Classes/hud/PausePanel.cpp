@@ -17,6 +17,10 @@
 #include "platform/actions/Sequence.h"
 #include "platform/actions/Spawn.h"
 #include "platform/nodes/Sprite.h"
+#include "SceneWrapper.h"
+#include "screens/BrakmoorShop.h"
+#include "screens/EntryScene.h"
+#include "screens/UpgradePanel.h"
 
 #include <new>
 
@@ -158,21 +162,24 @@ void PausePanel::replayCallback(pf::Ref*)
 void PausePanel::menuCallback(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    // Leaving clears pause flags 7 and reports the level as failed; until the
-    // stage selection exists the run stays paused as it is.
-    pf::logInfo("PausePanel: the stage selection is not built yet; the run stays paused");
+    GlobalData::clearPauseBits(7);
+    ZorvaneGame::TalkingSDK_level_Failed(GlobalData::getInstance()->getGameMode(), reportedLevel(), 2);
+    if (SceneWrapper* scene = EntryScene::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }
 
 void PausePanel::onClickHomeBtnHandler(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("PausePanel: the role upgrade screen is not built yet; the run stays paused");
+    GlobalData::clearPauseBits(7);
+    if (SceneWrapper* scene = UpgradePanel::createScene())
+        pf::Engine::getInstance()->replaceScene(scene);
 }
 
 void PausePanel::onClickShopBtnHandler(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::logInfo("PausePanel: the shop is not built yet");
+    BrakmoorShop::pushWithFade();
 }
 
 bool PausePanel::onTouchBegan(pf::Touch*, pf::Event*)

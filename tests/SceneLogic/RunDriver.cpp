@@ -89,12 +89,18 @@ void RunDriver::listen()
     m_endListener = events->addCustomListener(UserEvent::STAGE_END, [this](pf::EventCustom*) { ++m_stageEnds; });
 }
 
+namespace {
+constexpr int kRevivesInStock = 1000;
+}
+
 bool RunDriver::start(const tagRUN& run)
 {
     GlobalData* data = GlobalData::getInstance();
     data->setWolfPlayer(isWolfCode(run.sceneCode));
     data->setGameMode(modeOf(run.sceneCode));
     GlobalData::setGuideFlags(kAllGuidesPassed);
+    // Revives in stock: the pilot takes the offer on every death.
+    data->setNumOfRevives(kRevivesInStock);
     if (isStageCode(run.sceneCode)) {
         data->setUnlockedLevel(run.stageLevel);
         data->setStageLevel(run.stageLevel);

@@ -92,10 +92,11 @@ TEST_F(WholeRunTest, AWolfStageRunsOnceStartedAsItsPanelDoes)
 {
     GlobalData::getInstance()->setStageLevel(2);
     start(WolfStageLayer::createScene());
-    fly(10, [] { return false; });
+    // No pilot while held: it would press the condition panel's start.
+    frames(10);
     ASSERT_TRUE(GlobalData::anyPauseBitSet(3)) << "held behind the condition panel";
     const float held = GlobalData::getInstance()->getDistance();
-    fly(30, [] { return false; });
+    frames(30);
     EXPECT_FLOAT_EQ(GlobalData::getInstance()->getDistance(), held);
     GlobalData::clearPauseBits(3);
     pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::STAGE_BEGIN);

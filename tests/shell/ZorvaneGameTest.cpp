@@ -309,8 +309,8 @@ TEST_F(ZorvaneGameTest, ChangeSceneUsesTheRegisteredScreen)
     }
     EXPECT_FALSE(ZorvaneGame::registerScene(SCENE_SCENARIO, nullptr));
 
-    // Unknown codes, codes without a screen and a screen without a scene change nothing.
-    for (int code : {0, 11, int(SCENE_CHANGE_NAME), int(SCENE_SELECT_ROLE)}) {
+    // Unknown codes and a screen without a scene change nothing.
+    for (int code : {0, 11, int(SCENE_SELECT_ROLE)}) {
         ZorvaneGame::changeScene(code);
         pf::Engine::getInstance()->step(kTick);
         EXPECT_EQ(pf::Engine::getInstance()->getRunningScene(), first) << code;

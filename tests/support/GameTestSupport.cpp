@@ -36,7 +36,9 @@
 #include "platform/base/Log.h"
 #include "platform/nodes/SpriteFrameCache.h"
 #include "platform/scene/View.h"
+#include "screens/ChooseMode.h"
 #include "screens/LoginReward.h"
+#include "screens/RankingPanel.h"
 
 namespace {
 const std::string kTempPrefix = "/tmp/zorvane-";
@@ -69,6 +71,8 @@ void GameTestSupport::resetAll()
     SceneLayerBase::resetForTests();
     QuitPanel::resetForTests();
     LoginReward::resetForTests();
+    ChooseMode::resetForTests();
+    RankingPanel::resetForTests();
     // The overlay writes its log file on the way out, so before the file system.
     DebugOutput::resetForTests();
     SpinePool::resetForTests();

@@ -1,0 +1,137 @@
+// Whole runs, flown by the jump pilot or left to fall: a cleared stage opens the
+// result panel and stores its progress in the settings file, a death runs out
+// into the failure or the ranking panel, and a revive continues the run.
+#include "SceneLogic/RunFixture.h"
+
+#include "JumpPilot.h"
+#include "UserEvent.h"
+#include "SceneLogic/BrakmoorSceneLayer.h"
+#include "SceneLogic/CoreScene.h"
+#include "SceneLogic/RabbitInfinity.h"
+#include "SceneLogic/RabbitStageLayer.h"
+#include "SceneWrapper.h"
+#include "data/GlobalData.h"
+#include "foundation/UserSetting.h"
+#include "platform/scene/Node.h"
+#include "hud/RevivePanel.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+class RunPanelsTest : public RunFixture
+{
+protected:
+    void SetUp() override
+    {
+        RunFixture::SetUp();
+        GlobalData::setGuideFlags(0xFF);  // tutorials done
+        record(UserEvent::STAGE_END);
+        record(UserEvent::REVIVE);
+    }
+    // Steps (with the pilot when asked) until `done` or `seconds` of game time.
+    static bool runUntil(const std::function<bool()>& done, float seconds, JumpPilot* pilot)
+    {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            frames(1);
+            if (pilot != nullptr)
+                pilot->step();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+    static void spendRevives()
+    {
+        GlobalData* data = GlobalData::getInstance();
+        data->incrNumOfRevives(-data->getNumOfRevives());
+    }
+};
+
+TEST_F(RunPanelsTest, AClearedStageOpensTheResultPanelAndStoresItsProgress)
+{
+    GlobalData* data = GlobalData::getInstance();
+    data->setGameMode(GlobalData::GAME_MODE_STAGE);
+    data->setWolfPlayer(false);
+    data->setStageLevel(1);
+    data->incrNumOfRevives(5 - data->getNumOfRevives());
+    start(RabbitStageLayer::createScene());
+    JumpPilot pilot;
+    ASSERT_TRUE(runUntil([] { return layer() != nullptr && layer()->getResultPanel() != nullptr; }, 240.0f, &pilot));
+    EXPECT_EQ(countOf(UserEvent::STAGE_END), 1);
+    const int stars = data->getLevelStars(1);
+    EXPECT_GE(stars, 1);
+    EXPECT_GE(data->getUnlockedLevel(), 2);
+    frames(30);
+
+    // What the settings file holds comes back with a fresh game state. The
+    // published hero holds a reference that the reset would drop unreleased.
+    if (GlobalData::spPlayer != nullptr) {
+        GlobalData::spPlayer->release();
+        GlobalData::spPlayer = nullptr;
+    }
+    GlobalData::resetForTests();
+    UserSetting::resetForTests();
+    GlobalData* reloaded = GlobalData::getInstance();
+    reloaded->setWolfPlayer(false);
+    EXPECT_EQ(reloaded->getLevelStars(1), stars);
+    EXPECT_GE(reloaded->getUnlockedLevel(), 2);
+}
+
+TEST_F(RunPanelsTest, ADeathRunsOutIntoTheFailurePanelOnAStage)
+{
+    GlobalData* data = GlobalData::getInstance();
+    data->setGameMode(GlobalData::GAME_MODE_STAGE);
+    data->setWolfPlayer(false);
+    data->setStageLevel(1);
+    spendRevives();
+    start(RabbitStageLayer::createScene());
+    ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() != nullptr; }, 120.0f, nullptr));
+    ASSERT_TRUE(runUntil([] { return layer()->getFailedPanel() != nullptr; }, 6.0f, nullptr));
+    EXPECT_EQ(countOf(UserEvent::STAGE_END), 1);
+    frames(10);
+    EXPECT_EQ(layer()->getRevivePanel(), nullptr);
+    EXPECT_EQ(GlobalData::getPauseFlags() & 3u, 3u);
+}
+
+TEST_F(RunPanelsTest, AnEndlessDeathRunsOutIntoTheRankingPanel)
+{
+    GlobalData* data = GlobalData::getInstance();
+    data->setGameMode(GlobalData::GAME_MODE_INFINITY);
+    data->setWolfPlayer(false);
+    spendRevives();
+    start(RabbitInfinity::createScene());
+    ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() != nullptr; }, 120.0f, nullptr));
+    ASSERT_TRUE(runUntil([] { return layer()->getRankingPanel() != nullptr; }, 6.0f, nullptr));
+    EXPECT_EQ(countOf(UserEvent::STAGE_END), 1);
+    EXPECT_EQ(layer()->getFailedPanel(), nullptr);
+}
+
+TEST_F(RunPanelsTest, ARevivePutsTheHeroBackIntoTheRun)
+{
+    GlobalData* data = GlobalData::getInstance();
+    data->setGameMode(GlobalData::GAME_MODE_INFINITY);
+    data->setWolfPlayer(false);
+    data->incrNumOfRevives(1 - data->getNumOfRevives());
+    start(RabbitInfinity::createScene());
+    ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() != nullptr; }, 120.0f, nullptr));
+    // The offer's own button, once it is live.
+    auto* offer = dynamic_cast<RevivePanel*>(layer()->getRevivePanel());
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(runUntil([offer] { return offer->getReviveButton()->isEnabled(); }, 1.5f, nullptr));
+    offer->okayCallback(offer->getReviveButton());
+    EXPECT_EQ(countOf(UserEvent::REVIVE), 1);
+    EXPECT_EQ(data->getNumOfRevives(), 0);
+    JumpPilot pilot;
+    ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() == nullptr; }, 2.0f, &pilot));
+    const float distance = data->getDistance();
+    runUntil([] { return false; }, 1.0f, &pilot);
+    EXPECT_GT(data->getDistance(), distance);
+    EXPECT_EQ(countOf(UserEvent::STAGE_END), 0);
+}
+
+} // namespace
