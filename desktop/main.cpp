@@ -7,6 +7,7 @@
 #include "JavaBridge.h"
 #include "RunOptions.h"
 #include "ZorvaneGame.h"
+#include "data/StageConfigData.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv)
     int status = 1;
     std::thread game([&] { status = runGame(options); });
     game.join();
+    StageConfigData::releaseCache();
 
     if (vm != nullptr) {
         JavaBridge::setJavaVM(nullptr);

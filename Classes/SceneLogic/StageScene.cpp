@@ -42,9 +42,14 @@ bool StageScene::init()
     // Stage data without width or columns counts as none.
     auto* planner = dynamic_cast<StageModeAI*>(SceneAI::GetSceneAI());
     StageConfigData* config = planner != nullptr ? planner->getConfigData() : nullptr;
-    m_fStageLength = config != nullptr && config->hasData() ? static_cast<float>(config->width) : kDefaultStageLength;
+    m_fStageLength = stageLengthOf(config);
     resetBonusCoins();
     return true;
+}
+
+float StageScene::stageLengthOf(const StageConfigData* config)
+{
+    return config != nullptr && config->hasData() ? static_cast<float>(config->width) : kDefaultStageLength;
 }
 
 void StageScene::update(float dt)

@@ -8,6 +8,7 @@
 #include "data/ConditionItem.h"
 
 class ConditionGroup;
+class StageConfigData;
 
 class StageScene : public CoreScene
 {
@@ -21,6 +22,8 @@ public:
     // STAGE_END once per run, and only when the run is complete.
     void triggerEnd();
     float getStageLength() const { return m_fStageLength; }
+    // The stage data's width; 15900 without data, or with no width or no columns.
+    static float stageLengthOf(const StageConfigData* config);
     float getEndTimer() const { return m_fEndTimer; }
     ConditionGroup* getConditionGroup() const { return m_conditionGroup; }
 

@@ -51,11 +51,16 @@ void StageConfigData::clearColumns()
     m_columns.clear();
 }
 
-void StageConfigData::resetForTests()
+void StageConfigData::releaseCache()
 {
     for (auto& entry : s_mapLevel2Data)
         delete entry.second;
     s_mapLevel2Data.clear();
+}
+
+void StageConfigData::resetForTests()
+{
+    releaseCache();
 }
 
 bool StageConfigData::hasData() const

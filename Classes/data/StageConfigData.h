@@ -30,6 +30,8 @@ public:
     static StageConfigData* getConfigDataById(int id);
     // Tests only: empties the cache.
     static void resetForTests();
+    // Frees the cached files; for the process's end (the next call reads again).
+    static void releaseCache();
 
     StageConfigData* clone() const;
     // False when the file cannot be read (the object is left unchanged).

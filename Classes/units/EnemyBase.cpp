@@ -15,7 +15,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -52,7 +51,6 @@ const std::map<int, std::vector<int>>& admissionTable()
     };
     return table;
 }
-
 
 } // namespace
 

@@ -114,8 +114,6 @@ void RabbitRival::showTitle(bool show)
         titleNode->setPosition(0.0f, kTitleY);
         addChild(titleNode);
     }
-    titleNode->stopAllActions();
-    titleNode->setScale(1.0f);
     RivalTitleBadge::runPulse(titleNode);
 }
 

@@ -141,6 +141,8 @@ void RivalTitleBadge::runPulse(pf::Node* badge)
 {
     if (badge == nullptr)
         return;
+    badge->stopAllActions();
+    badge->setScale(1.0f);
     pf::ScaleBy* grow = pf::ScaleBy::create(0.5f, 1.2f);
     pf::ScaleBy* shrink = grow->reverse();
     badge->runAction(pf::RepeatForever::create(

@@ -44,7 +44,7 @@ public:
     // red, at y 40) and the rank mark at its origin. A mark picture that cannot
     // be made is left out.
     static pf::Sprite* create(const RecordItem& record);
-    // Runs on `badge` for ever: a scale by 1.2 over 0.5 s eased sine-in, then its
-    // reverse eased sine-out.
+    // Stops the badge's actions, puts its scale back to 1 and runs for ever a
+    // scale by 1.2 over 0.5 s eased sine-in, then its reverse eased sine-out.
     static void runPulse(pf::Node* badge);
 };

@@ -94,10 +94,8 @@ void UnitBase::bindSkeletonListeners()
     skeleton->setEndListener([this](pf::TrackItem* entry) { onAnimationEndHandler(entry->getTrackIndex()); });
     skeleton->setCompleteListener(
         [this](pf::TrackItem* entry) { onAnimationCompleteHandler(entry->getTrackIndex(), entry->getLoopCount()); });
-    skeleton->setEventListener([this](pf::TrackItem* entry, const pf::SkeletonEvent& event) {
-        pf::logDebug("%d event: %s, %d, %f, %s", entry->getTrackIndex(), event.name.c_str(), event.intValue,
-                     double(event.floatValue), event.stringValue.c_str());
-    });
+    skeleton->setEventListener(
+        [this](pf::TrackItem* entry, const pf::SkeletonEvent& event) { onAnimationEventHandler(entry->getTrackIndex(), event); });
 }
 
 void UnitBase::retainSlot(pf::Node*& slot, pf::Node* value)
@@ -226,9 +224,10 @@ void UnitBase::onAnimationCompleteHandler(int track, int loopCount)
     pf::logDebug("%d complete: %d", track, loopCount);
 }
 
-void UnitBase::onAnimationEventHandler(int track, const std::string& eventText)
+void UnitBase::onAnimationEventHandler(int track, const pf::SkeletonEvent& event)
 {
-    pf::logDebug("%d event: %s", track, eventText.c_str());
+    pf::logDebug("%d event: %s, %d, %f, %s", track, event.name.c_str(), event.intValue, double(event.floatValue),
+                 event.stringValue.c_str());
 }
 
 void UnitBase::setSpineSkin(const char* name)

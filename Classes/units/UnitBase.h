@@ -23,6 +23,7 @@ class XBody;
 
 namespace pf {
 class SkeletonNode;
+struct SkeletonEvent;
 }
 
 class UnitBase : public SceneObjectBase, public BuffSet, public SkillSet
@@ -79,7 +80,7 @@ public:
     virtual void onAnimationStartHandler(int track);
     virtual void onAnimationEndHandler(int track);
     virtual void onAnimationCompleteHandler(int track, int loopCount);
-    virtual void onAnimationEventHandler(int track, const std::string& eventText);
+    virtual void onAnimationEventHandler(int track, const pf::SkeletonEvent& event);
     // Deaths +1, "Audio/fuhuo.ogg", SHOW_REVIVE with 1.
     virtual void requestRevive();
     virtual void updatePosition(float seconds);

@@ -71,8 +71,11 @@ CoreScene* RunFixture::core()
 
 void RunFixture::record(const std::string& name)
 {
+    const bool known = m_counts.count(name) != 0;
     m_counts[name] = 0;
-    m_ints[name];
+    m_ints[name].clear();
+    if (known)
+        return;
     pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(name, [this, name](pf::EventCustom* e) {
         ++m_counts[name];
         m_ints[name].push_back(e->getUserData() != nullptr ? *static_cast<int*>(e->getUserData()) : -999999);

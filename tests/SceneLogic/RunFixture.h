@@ -18,6 +18,11 @@ class Scene;
 
 class RunFixture : public ::testing::Test
 {
+public:
+    // The run layer of the running scene, and its gameplay scene.
+    static BrakmoorSceneLayer* layer();
+    static CoreScene* core();
+
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
@@ -27,10 +32,8 @@ protected:
     // Runs `scene` (replacing what runs) and steps one 0 s frame.
     void start(pf::Scene* scene);
     static void frames(int count, float dt = kFrame);
-    // The run layer of the running scene, and its gameplay scene.
-    static BrakmoorSceneLayer* layer();
-    static CoreScene* core();
 
+    // Counts from now on (again from 0 when already recorded).
     void record(const std::string& name);
     int countOf(const std::string& name) const;
     // The ints the recorded events' user data pointed at (-999999 without).

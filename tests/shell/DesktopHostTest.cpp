@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -100,6 +101,36 @@ TEST_F(DesktopHostTest, ALaunchLogsInAndTheExitLogsOut)
     EXPECT_NE(seen[1].query.find("&channel="), std::string::npos);
     EXPECT_NE(seen[2].body.find("\"loginTimes\":1"), std::string::npos) << seen[2].body;
     EXPECT_TRUE(fs::exists(data / "msg.bin"));
+}
+
+TEST_F(DesktopHostTest, RunsStartedByCodePlayThemselvesAndEnd)
+{
+    namespace fs = std::filesystem;
+    const fs::path resources = fs::path(m_root) / "Resources";
+    fs::copy(ZORVANE_RESOURCES, resources, fs::copy_options::recursive);
+    const std::string base = "http://127.0.0.1:" + std::to_string(m_server.port());
+    {
+        std::ofstream config(resources / "Lang" / "serverConfig.xml", std::ios::trunc);
+        config << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<serverConfig>\n    <gameUrlPrefix>" << base
+               << "/game</gameUrlPrefix>\n    <logUrlPrefix>" << base << "/log</logUrlPrefix>\n</serverConfig>\n";
+    }
+    for (const char* code : {"7", "5", "9"}) {
+        const fs::path data = fs::path(m_root) / (std::string("data") + code);
+        const std::string log = m_root + "/host" + code + ".log";
+        std::string command = std::string("'") + ZORVANE_HOST_BINARY + "' --scene " + code +
+                              " --autoplay --seconds 40 --resources '" + resources.string() + "' --data '" +
+                              data.string() + "'";
+#ifdef ZORVANE_HOST_WITHOUT_JVM
+        command += " --no-jvm";
+#endif
+        command += " > '" + log + "' 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << command;
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(std::string("starting with screen ") + code), std::string::npos) << code;
+    }
 }
 
 } // namespace

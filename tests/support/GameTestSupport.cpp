@@ -24,6 +24,7 @@
 #include "foundation/UserSetting.h"
 #include "hud/QuitPanel.h"
 #include "hud/MainPanel.h"
+#include "platform/Node.h"
 #include "net/NetMsgBase.h"
 #include "objects/Coin.h"
 #include "net/NetService.h"
@@ -48,6 +49,11 @@ void GameTestSupport::resetAll()
     ZorvaneGame::resetForTests();
     NetService::resetForTests();
     NetMsgBase::resetForTests();
+    // The published hero holds a reference the statics' reset would drop unreleased.
+    if (GlobalData::spPlayer != nullptr) {
+        GlobalData::spPlayer->release();
+        GlobalData::spPlayer = nullptr;
+    }
     GlobalData::resetForTests();
     VersusData::resetForTests();
     LevelConfig::resetForTests();

@@ -14,6 +14,10 @@
 #include "platform/Scene.h"
 #include "platform/SkeletonNode.h"
 #include "foundation/SpinePool.h"
+#include "objects/Bomb.h"
+#include "objects/BombBanana.h"
+#include "objects/BombLeaf.h"
+#include "objects/BombStone.h"
 #include "units/EnemyBase.h"
 #include "units/RabbitEpigone.h"
 #include "units/UnitAssets.h"
@@ -237,6 +241,9 @@ void OpponentWorld::TearDown()
         drop(follower);
     active.clear();
     pool.clear();
+    for (SceneObjectBase* bomb : bombs)
+        drop(bomb);
+    bombs.clear();
     drop(opponent);
     drop(hero);
     opponent = nullptr;
@@ -378,6 +385,43 @@ void OpponentWorld::frames(int count, float dt)
 {
     for (int i = 0; i < count; ++i)
         frame(dt);
+}
+
+void OpponentWorld::answerThrowsWithBombs()
+{
+    const auto place = [this](SceneObjectBase* bomb, const pf::Vec2& at) {
+        if (bomb == nullptr)
+            return;
+        bomb->initPhysicsBody(world());
+        bomb->locateTo(float(int(at.x)), float(int(at.y)));
+        bomb->retain();
+        roleLayer->addChild(bomb);
+        bombs.push_back(bomb);
+    };
+    pf::EventDispatcher* dispatcher = pf::Engine::getInstance()->getEventDispatcher();
+    dispatcher->addCustomListener(UserEvent::ENEMY_SHOOT_BOMB, [this, place](pf::EventCustom*) {
+        if (opponent != nullptr)
+            place(Bomb::create(), opponent->getPosition() + pf::Vec2(0.0f, 80.0f));
+    });
+    dispatcher->addCustomListener(UserEvent::RIVAL_SKILL, [place](pf::EventCustom* event) {
+        auto* params = dynamic_cast<ParamEvent*>(event);
+        if (params == nullptr || params->getUserData() == nullptr || params->getParam2() == nullptr)
+            return;
+        const pf::Vec2 at = *static_cast<pf::Vec2*>(params->getUserData());
+        switch (*static_cast<int*>(params->getParam2())) {
+        case 24:
+            place(BombLeaf::create(), at);
+            break;
+        case 25:
+            place(BombBanana::create(), at);
+            break;
+        case 26:
+            place(BombStone::create(), at);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void OpponentWorld::record(const std::string& name)

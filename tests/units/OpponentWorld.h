@@ -84,6 +84,12 @@ protected:
     void frame(float dt = kFrame);
     void frames(int count, float dt = kFrame);
 
+    // The run scene's answers to the opponents' throws: a knife bomb (22) at the
+    // opponent + (0, 80) on ENEMY_SHOOT_BOMB, the rival missile of the kind at
+    // the throw point on RIVAL_SKILL. The bombs made are kept in `bombs`.
+    void answerThrowsWithBombs();
+    std::vector<SceneObjectBase*> bombs;
+
     // Counts every custom event of that name, whatever it carries.
     void record(const std::string& name);
     int count(const std::string& name) const;

@@ -142,6 +142,7 @@ TEST_F(RabbitRoleTest, KnifeComesAThirdOfASecondAfterTheThrowStarts)
 {
     flatWorld();
     record(UserEvent::ENEMY_SHOOT_BOMB);
+    answerThrowsWithBombs();
     RabbitRole* runner = makeOpponent<RabbitRole>(GlobalData::sKeyPos7, GlobalData::sRespawnY);
     ASSERT_NE(runner, nullptr);
     EXPECT_FLOAT_EQ(runner->getThrowInterval(), 9.0f);
@@ -159,6 +160,10 @@ TEST_F(RabbitRoleTest, KnifeComesAThirdOfASecondAfterTheThrowStarts)
     EXPECT_NEAR(float(bombFrame - throwFrame) * kDt, 0.37f, kDt);
     EXPECT_NEAR(float(throwFrame) * kDt, 9.0f, 0.5f);
     EXPECT_EQ(count(UserEvent::ENEMY_SHOOT_BOMB), 1);
+    // The knife bomb at the runner + (0, 80).
+    ASSERT_EQ(bombs.size(), 1u);
+    EXPECT_EQ(bombs[0]->getBodyTag(), 0x500 | 22);
+    EXPECT_NEAR(bombs[0]->getPositionX(), runner->getPositionX(), 30.0f);
 }
 
 TEST_F(RabbitRoleTest, FirstStageRunnerThrowsNothing)
@@ -276,6 +281,31 @@ TEST_F(RabbitRoleTest, DeadRunnersCountdownIsHeldAndARushRevivesIt)
     frame();
     EXPECT_FALSE(runner->hasBuff(BUFF_DEAD));
     EXPECT_TRUE(runner->hasBuff(BUFF_RUSH));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RabbitRoleTest, ThrowDueBeyondTheRightBorderWaitsUntilOverdue)
+{
+    record(UserEvent::ENEMY_SHOOT_BOMB);
+    setDistance(1000.0f);
+    addHero(TestHero::create(true), 1256.0f, 60.0f);
+    GlobalData::sbWaitForFirstLanding = false;
+    ProbeRunner* runner = makeOpponent<ProbeRunner>(1000.0f + GlobalData::sScreenWidth + 100.0f, 60.0f);
+    ASSERT_NE(runner, nullptr);
+    runner->onLanding(nullptr, nullptr, nullptr);
+    runner->throwCountdown = 0.01f;
+    int frames = 0;
+    while (!runner->hasBuff(BUFF_THROW) && frames < 200) {
+        runner->setPositionX(1000.0f + GlobalData::sScreenWidth + 100.0f);  // held off screen
+        runner->update(kDt);
+        ++frames;
+    }
+    ASSERT_TRUE(runner->hasBuff(BUFF_THROW));
+    EXPECT_NEAR(float(frames) * kDt, 0.01f + 0.35f * 9.0f, 2.0f * kDt);
+    EXPECT_NEAR(runner->throwCountdown, 9.0f - kDt, 1e-3f);
 }
 
 } // namespace

@@ -147,6 +147,7 @@ TEST_F(RivalTest, WolfRivalThrowsRivalMissilesByItsPeriod)
 {
     GlobalData::getInstance()->setWolfPlayer(false);
     setRecord("Grey", 2, 2, 1);
+    answerThrowsWithBombs();
     WolfRival* rival = makeOpponent<WolfRival>(500.0f, 300.0f);
     ASSERT_NE(rival, nullptr);
     EXPECT_FLOAT_EQ(rival->getThrowInterval(), 7.0f);
@@ -169,8 +170,11 @@ TEST_F(RivalTest, WolfRivalThrowsRivalMissilesByItsPeriod)
     for (int i = 0; i < 30 * 43; ++i)  // six periods and a second
         rival->update(kDt);
     EXPECT_EQ(kinds.size(), 7u);
-    for (int kind : kinds)
-        EXPECT_TRUE(kind == 24 || kind == 25 || kind == 26) << kind;
+    ASSERT_EQ(bombs.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_TRUE(kinds[i] == 24 || kinds[i] == 25 || kinds[i] == 26) << kinds[i];
+        EXPECT_EQ(bombs[i]->getBodyTag(), 0x500 | kinds[i]);
+    }
 }
 
 TEST_F(RivalTest, HostileRecordsKeepAFinitePeriodAndAKnownSkin)
@@ -410,6 +414,32 @@ TEST_F(RivalTest, RivalsLogTheRunnersSpawnFailureWordForWord)
               1);
     EXPECT_FLOAT_EQ(rabbit->getPositionX(), 50000.0f + GlobalData::sKeyPos9);
     EXPECT_TRUE(rabbit->hasBuff(BUFF_IDLE));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RivalTest, RunningRabbitRivalTurnsItsHeadEveryFourSeconds)
+{
+    GlobalData::getInstance()->setWolfPlayer(true);
+    setDistance(0.0f);
+    RabbitRival* rival = makeOpponent<RabbitRival>(600.0f, 60.0f);
+    ASSERT_NE(rival, nullptr);
+    rival->clearAllBuffs();
+    rival->onLanding(nullptr, nullptr, nullptr);
+    std::vector<int> turns;
+    for (int i = 0; i < 30 * 9; ++i) {
+        const bool before = rival->hasBuff(BUFF_TURNHEAD);
+        rival->setPosition(600.0f, 60.0f);
+        rival->setVelocity(pf::Vec2(0.0f, 0.0f));
+        rival->update(kDt);
+        if (!before && rival->hasBuff(BUFF_TURNHEAD))
+            turns.push_back(i);
+    }
+    ASSERT_GE(turns.size(), 2u);
+    EXPECT_NEAR(float(turns[0] + 1) * kDt, 4.0f, 2.0f * kDt);
+    EXPECT_NEAR(float(turns[1] - turns[0]) * kDt, 4.0f, 2.0f * kDt);  // the timer grows during the turn too
 }
 
 } // namespace
