@@ -15,6 +15,7 @@
 #include "hud/RevivePanel.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Node.h"
 
 #include <fstream>
 #include <functional>
@@ -67,7 +68,12 @@ TEST_F(RunPanelsTest, AClearedStageOpensTheResultPanelAndStoresItsProgress)
     EXPECT_GE(data->getUnlockedLevel(), 2);
     frames(30);
 
-    // What the settings file holds comes back with a fresh game state.
+    // What the settings file holds comes back with a fresh game state (the
+    // published hero's reference goes first, as the test support's reset does).
+    if (GlobalData::spPlayer != nullptr) {
+        GlobalData::spPlayer->release();
+        GlobalData::spPlayer = nullptr;
+    }
     GlobalData::resetForTests();
     UserSetting::resetForTests();
     GlobalData* reloaded = GlobalData::getInstance();
