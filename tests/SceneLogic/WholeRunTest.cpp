@@ -205,7 +205,7 @@ TEST_F(WholeRunTest, AVersusRunEndsAfterItsTimeWithRivalsServed)
         // The server's reply comes on the HTTP client's thread: wait for it
         // frame by frame (bounded by the wall clock above).
         while (versus->getRivalCycle().rivalTimer <= 3.0f && !versus->getRivalCycle().rivalReady &&
-               served.load() < requests && std::chrono::steady_clock::now() < deadline) {
+               std::chrono::steady_clock::now() < deadline) {
             pf::Engine::getInstance()->step(0.0f);
             NetService::getInstance()->advance(0.0f);
         }
