@@ -6,6 +6,7 @@
 
 #include "JumpPilot.h"
 #include "UserEvent.h"
+#include "SceneLogic/BrakmoorSceneLayer.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/RabbitInfinity.h"
 #include "SceneLogic/RabbitStageLayer.h"
@@ -95,12 +96,13 @@ TEST_F(WholeRunTest, AWolfStageRunsOnceStartedAsItsPanelDoes)
     // No pilot while held: it would press the condition panel's start.
     frames(10);
     ASSERT_TRUE(GlobalData::anyPauseBitSet(3)) << "held behind the condition panel";
+    ASSERT_NE(layer()->getConditionPanel(), nullptr);
     const float held = GlobalData::getInstance()->getDistance();
     frames(30);
     EXPECT_FLOAT_EQ(GlobalData::getInstance()->getDistance(), held);
-    GlobalData::clearPauseBits(3);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::STAGE_BEGIN);
     fly(30 * 20, [this] { return stageEnds > 0; });
+    EXPECT_EQ(pilot.getStarts(), 1);
+    EXPECT_EQ(layer()->getConditionPanel(), nullptr);
     EXPECT_GT(GlobalData::getInstance()->getDistance(), held + 3000.0f);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 #include <tinyxml2.h>
 
@@ -256,6 +257,31 @@ TEST_F(ResultPanelTest, AStageLevelZeroStillUnlocksTheSecondStage)
     auto last = tier(45, 1, "coins:1");
     open(last.get());
     EXPECT_EQ(data->getUnlockedLevel(), 45);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultPanelTest, ThePortraitFollowsTheSavedCategoryAndSkipsWhatIsNotThere)
+{
+    GlobalData* data = GlobalData::getInstance();
+    data->setWolfPlayer(true);
+    const struct
+    {
+        int category;
+        bool skeleton;
+        bool shown;
+    } rows[] = {{0, true, true}, {2, true, true}, {4, false, true}, {9, false, false}};
+    for (const auto& row : rows) {
+        data->setWolfCategory(row.category);
+        ResultPanel* panel = ResultPanel::create();
+        ASSERT_NE(panel, nullptr) << row.category;
+        pf::Node* portrait = panel->getPortrait();
+        EXPECT_EQ(portrait != nullptr, row.shown) << row.category;
+        EXPECT_EQ(dynamic_cast<pf::SkeletonNode*>(portrait) != nullptr, row.skeleton) << row.category;
+    }
+    data->setWolfCategory(1);
 }
 
 } // namespace
