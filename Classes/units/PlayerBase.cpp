@@ -115,6 +115,65 @@ void PlayerBase::airJump()
     }
 }
 
+void PlayerBase::airJumpInput(bool press)
+{
+    switch (motionState) {
+    case UserEvent::MOTION_JUMP:
+        if (!jumpQueued && jumpsLeft > 0 && press) {
+            jumpsLeft -= 1;
+            jumpQueued = true;
+        }
+        break;
+    case UserEvent::MOTION_ROLL:
+        if (!jumpQueued && jumpsLeft <= 0 && press) {
+            jumpsLeft -= 1;
+            jumpQueued = true;
+        }
+        break;
+    case UserEvent::MOTION_FALL:
+        if (jumpQueued && jumpsLeft >= 0) {
+            jumpQueued = false;
+            airJump();
+        } else if (press) {
+            if (jumpsLeft > 0) {
+                jumpsLeft -= 1;
+                airJump();
+            } else if (!jumpQueued) {
+                jumpsLeft -= 1;
+                jumpQueued = true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerBase::formBuffCountdown(BuffItem* item)
+{
+    if (item->remain < 2.0f && (item->flags & 1u) == 0) {
+        item->flags |= 1u;
+        flicker(true);
+    }
+    if (item->remain < 0.7f && (item->flags & 2u) == 0) {
+        item->flags |= 2u;
+        playSoundEffect("Audio/xing.ogg", false);
+        if (formEffect != nullptr)
+            static_cast<pf::ParticleSystem*>(formEffect)->resetSystem();
+    }
+}
+
+void PlayerBase::formBuffEnded()
+{
+    detach(formEffect);
+    flicker(false);
+    if (skeleton != nullptr) {
+        skeleton->stopAllActions();
+        skeleton->setScale(1.0f);
+    }
+    setDefaultSkin();
+}
+
 void PlayerBase::onLanding(SceneObjectBase* /*other*/, b2Contact* /*contact*/, const b2Manifold* /*oldManifold*/)
 {
     if (motionState == UserEvent::MOTION_RUN)

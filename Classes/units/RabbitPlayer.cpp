@@ -162,33 +162,8 @@ void RabbitPlayer::update(float seconds)
         }
         idleTime += seconds;
         break;
-    case UserEvent::MOTION_JUMP:
-        if (!jumpQueued && jumpsLeft > 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_ROLL:
-        if (!jumpQueued && jumpsLeft <= 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_FALL:
-        if (jumpQueued && jumpsLeft >= 0) {
-            jumpQueued = false;
-            airJump();
-        } else if (press) {
-            if (jumpsLeft > 0) {
-                jumpsLeft -= 1;
-                airJump();
-            } else if (!jumpQueued) {
-                jumpsLeft -= 1;
-                jumpQueued = true;
-            }
-        }
-        break;
     default:
+        airJumpInput(press);
         break;
     }
     if (press)
@@ -364,25 +339,12 @@ void RabbitPlayer::onBuffUpdate(BuffItem* item, float seconds)
     case BUFF_FELL:
         if (item->elapsed > 1.0f && (item->flags & 1u) == 0) {
             item->flags |= 1u;
-            if (playerUnit) {
-                GlobalData::setPauseBits(3);
-                dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-            }
-            requestRevive();
+            pauseAndRevive();
         }
         return;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        if (item->remain < 2.0f && (item->flags & 1u) == 0) {
-            item->flags |= 1u;
-            flicker(true);
-        }
-        if (item->remain < 0.7f && (item->flags & 2u) == 0) {
-            item->flags |= 2u;
-            playSoundEffect("Audio/xing.ogg", false);
-            if (formEffect != nullptr)
-                static_cast<pf::ParticleSystem*>(formEffect)->resetSystem();
-        }
+        formBuffCountdown(item);
         break;
     case BUFF_SHIELD:
         if (item->remain < 2.0f && (item->flags & 1u) == 0) {
@@ -449,13 +411,7 @@ void RabbitPlayer::onBuffEnd(BuffItem* item)
         break;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        detach(formEffect);
-        flicker(false);
-        if (skeleton != nullptr) {
-            skeleton->stopAllActions();
-            skeleton->setScale(1.0f);
-        }
-        setDefaultSkin();
+        formBuffEnded();
         break;
     case BUFF_DEAD:
     case BUFF_BITTEN:

@@ -653,6 +653,15 @@ void UnitBase::onBuffRemoved(BuffItem* item)
     }
 }
 
+void UnitBase::pauseAndRevive()
+{
+    if (playerUnit) {
+        GlobalData::setPauseBits(3);
+        dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
+    }
+    requestRevive();
+}
+
 void UnitBase::defaultRule(int endingType)
 {
     if (anyBuffOf({BUFF_BITTEN, BUFF_FELL, BUFF_DEAD}))
@@ -709,11 +718,7 @@ void UnitBase::onBuffEnd(BuffItem* item)
     case BUFF_BITTEN:
         break;
     case BUFF_FELL:
-        if (playerUnit) {
-            GlobalData::setPauseBits(3);
-            dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-        }
-        requestRevive();
+        pauseAndRevive();
         break;
     default:
         defaultRule(item->type);

@@ -143,6 +143,8 @@ protected:
     void addBuffWithCallback(int type, float seconds, int param1, int param2);
     // The default rule at the end of a buff.
     void defaultRule(int endingType);
+    // The player's unit pauses the game first; then requestRevive.
+    void pauseAndRevive();
     // Binds the skeleton's four notices to the handlers.
     void bindSkeletonListeners();
     // Gives the skeleton back to the pool and forgets it.

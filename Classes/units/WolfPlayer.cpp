@@ -176,33 +176,8 @@ void WolfPlayer::update(float seconds)
         else if (powerJumpTime > 0.0f)
             checkTiles();
         break;
-    case UserEvent::MOTION_JUMP:
-        if (!jumpQueued && jumpsLeft > 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_ROLL:
-        if (!jumpQueued && jumpsLeft <= 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_FALL:
-        if (jumpQueued && jumpsLeft >= 0) {
-            jumpQueued = false;
-            airJump();
-        } else if (press) {
-            if (jumpsLeft > 0) {
-                jumpsLeft -= 1;
-                airJump();
-            } else if (!jumpQueued) {
-                jumpsLeft -= 1;
-                jumpQueued = true;
-            }
-        }
-        break;
     default:
+        airJumpInput(press);
         break;
     }
     if (motionState == UserEvent::MOTION_FALL && !autoJumping && anyBuffOf({BUFF_CASTER, BUFF_GIANT, BUFF_BLINK}))
@@ -415,11 +390,7 @@ void WolfPlayer::onBuffUpdate(BuffItem* item, float seconds)
     case BUFF_FELL:
         if (item->elapsed > 1.0f && (item->flags & 1u) == 0) {
             item->flags |= 1u;
-            if (playerUnit) {
-                GlobalData::setPauseBits(3);
-                dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-            }
-            requestRevive();
+            pauseAndRevive();
         }
         break;
     case BUFF_BLINK:
@@ -438,16 +409,7 @@ void WolfPlayer::onBuffUpdate(BuffItem* item, float seconds)
         break;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        if (item->remain < 2.0f && (item->flags & 1u) == 0) {
-            item->flags |= 1u;
-            flicker(true);
-        }
-        if (item->remain < 0.7f && (item->flags & 2u) == 0) {
-            item->flags |= 2u;
-            playSoundEffect("Audio/xing.ogg", false);
-            if (formEffect != nullptr)
-                static_cast<pf::ParticleSystem*>(formEffect)->resetSystem();
-        }
+        formBuffCountdown(item);
         break;
     default:
         break;
@@ -501,11 +463,7 @@ void WolfPlayer::onBuffEnd(BuffItem* item)
     };
     switch (item->type) {
     case BUFF_DEAD:
-        if (playerUnit) {
-            GlobalData::setPauseBits(3);
-            dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-        }
-        requestRevive();
+        pauseAndRevive();
         break;
     case BUFF_GIANT:
         addBuffEx(BUFF_BLINK, 5.0f, 0, 0);
@@ -535,13 +493,7 @@ void WolfPlayer::onBuffEnd(BuffItem* item)
         break;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        detach(formEffect);
-        flicker(false);
-        if (skeleton != nullptr) {
-            skeleton->stopAllActions();
-            skeleton->setScale(1.0f);
-        }
-        setDefaultSkin();
+        formBuffEnded();
         break;
     default:
         defaultRule(item->type);
