@@ -455,6 +455,14 @@ bool EnemyBase::isHeroAlive()
            !(hero->hasBuff(BUFF_BITTEN) || hero->hasBuff(BUFF_FELL) || hero->hasBuff(BUFF_DEAD));
 }
 
+void EnemyBase::applyRivalRecord(float& throwInterval, LevelConfigDataItem*& gradeRow)
+{
+    const RecordItem& record = VersusData::getInstance()->getRivalRecord();
+    throwInterval = calcThrowInterval(record.categoryLevel, wolfSide);
+    gradeRow = LevelConfig::getInstance()->getCfgItem(record.getCategory(), record.getLevel(), wolfSide);
+    setSpineSkin(UnitAssets::skinName(wolfSide, record.getCategory()).c_str());
+}
+
 bool EnemyBase::holdsDeathBuff() const
 {
     return hasBuff(BUFF_DEAD) || hasBuff(BUFF_FELL) || hasBuff(BUFF_BITTEN);

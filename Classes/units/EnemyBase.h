@@ -16,6 +16,7 @@
 #include <vector>
 
 class EffectItem;
+class LevelConfigDataItem;
 namespace pf {
 class EventCustom;
 }
@@ -96,6 +97,8 @@ protected:
     static bool isHeroAlive();
     // BUFF_DEAD, BUFF_FELL or BUFF_BITTEN.
     bool holdsDeathBuff() const;
+    // A rival takes on the versus record: its throw period, grade row and skin.
+    void applyRivalRecord(float& throwInterval, LevelConfigDataItem*& gradeRow);
 
     float rebornTimer = 0.0f;
     bool notLandedYet = true;

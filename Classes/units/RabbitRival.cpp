@@ -90,31 +90,14 @@ void RabbitRival::cleanup()
 
 void RabbitRival::onChangeRival()
 {
-    const RecordItem& record = VersusData::getInstance()->getRivalRecord();
-    throwInterval = calcThrowInterval(record.categoryLevel, wolfSide);
-    gradeRow = LevelConfig::getInstance()->getCfgItem(record.getCategory(), record.getLevel(), wolfSide);
-    setSpineSkin(UnitAssets::skinName(wolfSide, record.getCategory()).c_str());
+    applyRivalRecord(throwInterval, gradeRow);
     showTitle(false);
     showTitle(true);
 }
 
 void RabbitRival::showTitle(bool show)
 {
-    if (!show) {
-        if (titleNode != nullptr) {
-            titleNode->removeFromParentAndCleanup(true);
-            titleNode = nullptr;
-        }
-        return;
-    }
-    if (titleNode == nullptr) {
-        titleNode = RivalTitleBadge::create(VersusData::getInstance()->getRivalRecord());
-        if (titleNode == nullptr)
-            return;
-        titleNode->setPosition(0.0f, kTitleY);
-        addChild(titleNode);
-    }
-    RivalTitleBadge::runPulse(titleNode);
+    RivalTitleBadge::showOver(this, titleNode, kTitleY, show);
 }
 
 void RabbitRival::onActionHideTitle()
