@@ -455,6 +455,16 @@ bool EnemyBase::isHeroAlive()
            !(hero->hasBuff(BUFF_BITTEN) || hero->hasBuff(BUFF_FELL) || hero->hasBuff(BUFF_DEAD));
 }
 
+void EnemyBase::applyChaserSkin(bool wolf, const char* ownSkin)
+{
+    if (GlobalData::getInstance()->getGameMode() == GlobalData::GAME_MODE_VERSUS) {
+        setSpineSkin(UnitAssets::skinName(wolf, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
+    } else {
+        setSpineSkin(ownSkin);
+        generateRandomRival();
+    }
+}
+
 void EnemyBase::applyRivalRecord(float& throwInterval, LevelConfigDataItem*& gradeRow)
 {
     const RecordItem& record = VersusData::getInstance()->getRivalRecord();

@@ -3,7 +3,6 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "platform/skeleton/TrackItem.h"
@@ -42,11 +41,8 @@ bool RabbitEpigone::init()
 {
     if (!UnitBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(UnitAssets::kRabbitSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    }
+    attachSkeleton(UnitAssets::kRabbitSkeleton);
+
     setSpineSkin(UnitAssets::skinName(false, GlobalData::getInstance()->getRabbitCategory()).c_str());
     if (skeleton != nullptr)
         skeleton->setEndListener([this](pf::TrackItem* entry) { onAnimationEndHandler(entry->getTrackIndex()); });

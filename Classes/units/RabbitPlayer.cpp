@@ -68,11 +68,7 @@ bool RabbitPlayer::init()
     if (!PlayerBase::init())
         return false;
 
-    skeleton = SpinePool::getInstance()->createInstance(UnitAssets::kRabbitSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    } else {
+    if (!attachSkeleton(UnitAssets::kRabbitSkeleton)) {
         pf::logWarn("RabbitPlayer: no skeleton \"%s\"; the hero runs unseen", UnitAssets::kRabbitSkeleton);
     }
 

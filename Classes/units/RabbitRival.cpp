@@ -64,11 +64,8 @@ bool RabbitRival::init()
 {
     if (!EnemyBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(kSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    }
+    attachSkeleton(kSkeleton);
+
     listenToCustomEvent(UserEvent::REBORN_RIVAL_NOW, [this](pf::EventCustom* event) { onRebornRivalHandler(event); });
     listenToCustomEvent(UserEvent::USE_SKILL, [this](pf::EventCustom* event) { onPlayerUseSkillHandler(event); });
     if (skeleton != nullptr)

@@ -69,6 +69,16 @@ void UnitBase::cleanup()
     SceneObjectBase::cleanup();
 }
 
+bool UnitBase::attachSkeleton(const char* file)
+{
+    skeleton = SpinePool::getInstance()->createInstance(file);
+    if (skeleton == nullptr)
+        return false;
+    skeleton->setAnimation(0, "fall", true);
+    addChild(skeleton);
+    return true;
+}
+
 void UnitBase::releaseSkeleton()
 {
     if (skeleton == nullptr)

@@ -147,6 +147,9 @@ protected:
     void pauseAndRevive();
     // Binds the skeleton's four notices to the handlers.
     void bindSkeletonListeners();
+    // Takes `file` from the skeleton pool as this unit's skeleton, falling and
+    // shown as a child; false, with no skeleton, when the pool has none.
+    bool attachSkeleton(const char* file);
     // Gives the skeleton back to the pool and forgets it.
     void releaseSkeleton();
     // Sets a retained node slot (either may be null).

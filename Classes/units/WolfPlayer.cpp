@@ -2,7 +2,6 @@
 
 #include "SceneLogic/SceneAI.h"
 #include "data/GlobalData.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/actions/EaseBackOut.h"
 #include "platform/base/Log.h"
@@ -61,11 +60,7 @@ bool WolfPlayer::init()
 {
     if (!PlayerBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(UnitAssets::kWolfSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    } else {
+    if (!attachSkeleton(UnitAssets::kWolfSkeleton)) {
         pf::logWarn("WolfPlayer: no skeleton \"%s\"; the hero runs unseen", UnitAssets::kWolfSkeleton);
     }
     setDefaultSkin();
