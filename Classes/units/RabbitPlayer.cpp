@@ -4,7 +4,6 @@
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataItem.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/actions/EaseSineIn.h"
 #include "platform/actions/EaseSineInOut.h"
@@ -445,32 +444,12 @@ void RabbitPlayer::showShield(bool on)
         releaseShield();
         return;
     }
-    if (shieldNode != nullptr)
-        return;
-    shieldNode = SpinePool::getInstance()->createInstance(UnitAssets::kShieldSkeleton);
-    if (shieldNode == nullptr)
-        return;
-    shieldNode->setAnimation(0, "shieldNormal", false);
-    shieldNode->setOpacity(255);
-    shieldNode->setPosition(0.0f, 60.0f);
-    addChild(shieldNode);
+    addShieldSkeleton(shieldNode, UnitAssets::kShieldSkeleton, pf::Vec2(0.0f, 60.0f));
 }
 
 void RabbitPlayer::releaseShield()
 {
-    if (shieldNode == nullptr)
-        return;
-    pf::SkeletonNode* node = shieldNode;
-    shieldNode = nullptr;
-    node->setEndListener(nullptr);
-    node->setStartListener(nullptr);
-    node->setCompleteListener(nullptr);
-    node->setEventListener(nullptr);
-    // Our child reference may be the last one (the pools are gone at shutdown).
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    SpinePool::getInstance()->releaseInstance(node);
-    node->release();
+    returnToPool(shieldNode);
 }
 
 void RabbitPlayer::shieldCrash()

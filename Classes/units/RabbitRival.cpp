@@ -7,7 +7,6 @@
 #include "data/LevelConfigDataItem.h"
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/actions/EaseSineInOut.h"
 #include "platform/scene/Engine.h"
@@ -257,31 +256,10 @@ void RabbitRival::onBuffEnd(BuffItem* item)
 
 void RabbitRival::showShield(bool show)
 {
-    if (show) {
-        if (shieldNode != nullptr)
-            return;
-        shieldNode = SpinePool::getInstance()->createInstance(kShieldSkeleton);
-        if (shieldNode == nullptr)
-            return;
-        shieldNode->setAnimation(0, "shieldNormal", false);
-        shieldNode->setOpacity(255);
-        shieldNode->setPosition(kShieldPosition);
-        addChild(shieldNode);
-        return;
-    }
-    if (shieldNode == nullptr)
-        return;
-    pf::SkeletonNode* node = shieldNode;
-    shieldNode = nullptr;
-    node->setEndListener(nullptr);
-    node->setStartListener(nullptr);
-    node->setCompleteListener(nullptr);
-    node->setEventListener(nullptr);
-    // Kept alive across the removal: the pool may hold no reference of its own.
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    SpinePool::getInstance()->releaseInstance(node);
-    node->release();
+    if (show)
+        addShieldSkeleton(shieldNode, kShieldSkeleton, kShieldPosition);
+    else
+        returnToPool(shieldNode);
 }
 
 void RabbitRival::shieldCrash()

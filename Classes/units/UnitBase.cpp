@@ -79,12 +79,12 @@ bool UnitBase::attachSkeleton(const char* file)
     return true;
 }
 
-void UnitBase::releaseSkeleton()
+void UnitBase::returnToPool(pf::SkeletonNode*& slot)
 {
-    if (skeleton == nullptr)
+    if (slot == nullptr)
         return;
-    pf::SkeletonNode* node = skeleton;
-    skeleton = nullptr;
+    pf::SkeletonNode* node = slot;
+    slot = nullptr;
     node->setEndListener(nullptr);
     node->setStartListener(nullptr);
     node->setCompleteListener(nullptr);
@@ -94,6 +94,24 @@ void UnitBase::releaseSkeleton()
     node->removeFromParentAndCleanup(false);
     SpinePool::getInstance()->releaseInstance(node);
     node->release();
+}
+
+void UnitBase::addShieldSkeleton(pf::SkeletonNode*& slot, const char* file, const pf::Vec2& position)
+{
+    if (slot != nullptr)
+        return;
+    slot = SpinePool::getInstance()->createInstance(file);
+    if (slot == nullptr)
+        return;
+    slot->setAnimation(0, "shieldNormal", false);
+    slot->setOpacity(255);
+    slot->setPosition(position);
+    addChild(slot);
+}
+
+void UnitBase::releaseSkeleton()
+{
+    returnToPool(skeleton);
 }
 
 void UnitBase::bindSkeletonListeners()

@@ -150,6 +150,13 @@ protected:
     // Takes `file` from the skeleton pool as this unit's skeleton, falling and
     // shown as a child; false, with no skeleton, when the pool has none.
     bool attachSkeleton(const char* file);
+    // Gives a pooled skeleton in `slot` back to the pool: listeners cleared, out of
+    // its parent, the slot emptied (an empty slot is ignored).
+    static void returnToPool(pf::SkeletonNode*& slot);
+    // The shield's pooled skeleton in `slot` (kept when there already), playing
+    // "shieldNormal" at full opacity at `position` as a child; the slot stays
+    // empty when the pool has none.
+    void addShieldSkeleton(pf::SkeletonNode*& slot, const char* file, const pf::Vec2& position);
     // Gives the skeleton back to the pool and forgets it.
     void releaseSkeleton();
     // Sets a retained node slot (either may be null).
