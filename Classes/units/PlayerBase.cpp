@@ -22,6 +22,8 @@
 #include "units/HeroHooks.h"
 #include "units/UnitAssets.h"
 
+#include <box2d/b2_body.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -113,6 +115,20 @@ void PlayerBase::airJump()
         setVelocityY(GlobalData::sJumpSpeed2);
         setMotionState(UserEvent::MOTION_ROLL);
     }
+}
+
+void PlayerBase::createHeroBody(b2World* world, float offsetY, float height)
+{
+    SceneObjectBase::initPhysicsBody(world);
+    setBodyOffset(pf::Vec2(0.0f, offsetY));
+    setBodyTag(BODY_CAT_PLAYER);
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    def.position.Set((getPositionX() + m_bodyOffset.x) / PTM, (getPositionY() + m_bodyOffset.y) / PTM);
+    createBody(def, [height](b2Body* body) {
+        addBoxFixture(body, pf::Size(50.0f, height), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
+    });
 }
 
 void PlayerBase::airJumpInput(bool press)

@@ -109,6 +109,9 @@ protected:
     void formBuffCountdown(BuffItem* item);
     // The form buff has ended: effect off, skeleton back to scale 1, default skin.
     void formBuffEnded();
+    // The hero's body: a dynamic box 50 x `height` with fixed rotation, offset
+    // (0, offsetY), tag BODY_CAT_PLAYER, unit filter, at the hero's position.
+    void createHeroBody(b2World* world, float offsetY, float height);
     // The hero's horizontal velocity follows the shared move speed.
     void applyMoveSpeed();
     // The form step shared by the two form pickups.

@@ -109,16 +109,7 @@ void WolfPlayer::initEmitter()
 
 void WolfPlayer::initPhysicsBody(b2World* world)
 {
-    SceneObjectBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(0.0f, 85.0f));
-    setBodyTag(BODY_CAT_PLAYER);
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    def.position.Set((getPositionX() + m_bodyOffset.x) / PTM, (getPositionY() + m_bodyOffset.y) / PTM);
-    createBody(def, [](b2Body* body) {
-        addBoxFixture(body, pf::Size(50.0f, 170.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
-    });
+    createHeroBody(world, 85.0f, 170.0f);
 }
 
 void WolfPlayer::reborn()
