@@ -370,6 +370,16 @@ void PlayerBase::onHitNpcHandler(pf::EventCustom* event)
     const int t = *data & 0xFF;
     const bool blocked = anyBuffOf({BUFF_GIANT, BUFF_CASTER, BUFF_FLY, BUFF_BLINK, BUFF_BITTEN, BUFF_FELL, BUFF_DEAD});
     GlobalData* data0 = GlobalData::getInstance();
+    // A trap's buff on the hero; the rabbit's chaser is told to take it too.
+    const auto hitByTrap = [this, t](int buff, float seconds) {
+        playSoundEffect("Audio/diushi.ogg", false);
+        addBuffEx(buff, seconds, t, 0);
+        if (!wolfSide) {
+            int zero = 0;
+            int type = buff;
+            dispatchParamEvent(UserEvent::ENEMY_ADD_BUFF, &zero, &type);
+        }
+    };
     switch (t) {
     case 1: {
         data0->incrNumOfCoins(1);
@@ -388,26 +398,14 @@ void PlayerBase::onHitNpcHandler(pf::EventCustom* event)
     case 15:
         if (blocked)
             break;
-        playSoundEffect("Audio/diushi.ogg", false);
-        addBuffEx(BUFF_TUMBLE, 1.2f, t, 0);
-        if (!wolfSide) {
-            int zero = 0;
-            int type = BUFF_TUMBLE;
-            dispatchParamEvent(UserEvent::ENEMY_ADD_BUFF, &zero, &type);
-        }
+        hitByTrap(BUFF_TUMBLE, 1.2f);
         break;
     case 6:
     case 14:
     case 16:
         if (blocked)
             break;
-        playSoundEffect("Audio/diushi.ogg", false);
-        addBuffEx(BUFF_STUN, 2.0f, t, 0);
-        if (!wolfSide) {
-            int zero = 0;
-            int type = BUFF_STUN;
-            dispatchParamEvent(UserEvent::ENEMY_ADD_BUFF, &zero, &type);
-        }
+        hitByTrap(BUFF_STUN, 2.0f);
         break;
     case 7:
     case 9:
