@@ -306,17 +306,12 @@ void EnemyBase::onAddBuffHandler(pf::EventCustom* event)
 
 void EnemyBase::onPauseGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->pause();
-    pause();
-    setEnable(false);
+    pauseUnit();
 }
 
 void EnemyBase::onResumeGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->resume();
-    resume();
+    resumeUnit();
     setEnable(true);
 }
 

@@ -340,17 +340,12 @@ void PlayerBase::reborn()
 
 void PlayerBase::onPauseGameHandler(pf::EventCustom* /*event*/)
 {
-    if (skeleton != nullptr)
-        skeleton->pause();
-    pause();
-    setEnable(false);
+    pauseUnit();
 }
 
 void PlayerBase::onResumeGameHandler(pf::EventCustom* /*event*/)
 {
-    if (skeleton != nullptr)
-        skeleton->resume();
-    resume();
+    resumeUnit();
     setEnable(true);
 }
 

@@ -234,17 +234,12 @@ void RabbitEpigone::requestRevive()
 
 void RabbitEpigone::onPauseGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->pause();
-    pause();
-    setEnable(false);
+    pauseUnit();
 }
 
 void RabbitEpigone::onResumeGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->resume();
-    resume();
+    resumeUnit();
     if (!idle)
         setEnable(true);
 }

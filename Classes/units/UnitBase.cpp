@@ -69,6 +69,21 @@ void UnitBase::cleanup()
     SceneObjectBase::cleanup();
 }
 
+void UnitBase::pauseUnit()
+{
+    if (skeleton != nullptr)
+        skeleton->pause();
+    pause();
+    setEnable(false);
+}
+
+void UnitBase::resumeUnit()
+{
+    if (skeleton != nullptr)
+        skeleton->resume();
+    resume();
+}
+
 bool UnitBase::attachSkeleton(const char* file)
 {
     skeleton = SpinePool::getInstance()->createInstance(file);

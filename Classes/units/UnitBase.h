@@ -147,6 +147,11 @@ protected:
     void pauseAndRevive();
     // Binds the skeleton's four notices to the handlers.
     void bindSkeletonListeners();
+    // The game's pause: the skeleton, this node's actions and schedules, and the
+    // body stop; resumeUnit starts the skeleton and the node again (the body is
+    // the caller's).
+    void pauseUnit();
+    void resumeUnit();
     // Takes `file` from the skeleton pool as this unit's skeleton, falling and
     // shown as a child; false, with no skeleton, when the pool has none.
     bool attachSkeleton(const char* file);
