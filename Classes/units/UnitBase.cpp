@@ -24,6 +24,8 @@
 #include "platform/actions/Spawn.h"
 #include "units/HeroHooks.h"
 
+#include <box2d/b2_body.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +69,20 @@ void UnitBase::cleanup()
     clearAllBuffs();
     releaseSkeleton();
     SceneObjectBase::cleanup();
+}
+
+void UnitBase::createRunnerBox(b2World* world, int tag)
+{
+    SceneObjectBase::initPhysicsBody(world);
+    setBodyOffset(pf::Vec2(0.0f, 60.0f));
+    setBodyTag(tag);
+    setDynamic(true);
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    createBody(def, [](b2Body* body) {
+        addBoxFixture(body, pf::Size(50.0f, 120.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
+    });
 }
 
 void UnitBase::pauseUnit()

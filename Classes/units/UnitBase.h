@@ -147,6 +147,9 @@ protected:
     void pauseAndRevive();
     // Binds the skeleton's four notices to the handlers.
     void bindSkeletonListeners();
+    // The body of a 50 x 120 runner: offset (0, 60), a dynamic box with fixed
+    // rotation, friction 0, unit filter, tag `tag`.
+    void createRunnerBox(b2World* world, int tag);
     // The game's pause: the skeleton, this node's actions and schedules, and the
     // body stop; resumeUnit starts the skeleton and the node again (the body is
     // the caller's).
