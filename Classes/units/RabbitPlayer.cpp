@@ -231,15 +231,7 @@ void RabbitPlayer::onBuffAdded(BuffItem* item)
         addBubbleEffect(BUBBLE_HIT);
         break;
     case BUFF_FLY:
-        playAnimation("fly", true);
-        if (playerUnit) {
-            if (skeleton != nullptr) {
-                pf::ActionInterval* bob = pf::EaseSineInOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 60.0f)));
-                skeleton->runAction(pf::RepeatForever::create(pf::Sequence::create(bob, bob->reverse())));
-            }
-            GlobalData::sbAttractive = true;
-            HeroHooks::showSuperModeMask(true);
-        }
+        startFlight();
         break;
     case BUFF_TURNHEAD:
         playAnimation("turnhead", false);

@@ -85,6 +85,19 @@ void UnitBase::createRunnerBox(b2World* world, int tag)
     });
 }
 
+void UnitBase::startFlight()
+{
+    playAnimation("fly", true);
+    if (playerUnit) {
+        if (skeleton != nullptr) {
+            pf::ActionInterval* bob = pf::EaseSineInOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 60.0f)));
+            skeleton->runAction(pf::RepeatForever::create(pf::Sequence::create(bob, bob->reverse())));
+        }
+        GlobalData::sbAttractive = true;
+        HeroHooks::showSuperModeMask(true);
+    }
+}
+
 void UnitBase::pauseUnit()
 {
     if (skeleton != nullptr)
@@ -624,15 +637,7 @@ void UnitBase::onBuffAdded(BuffItem* item)
         }
         break;
     case BUFF_FLY:
-        playAnimation("fly", true);
-        if (playerUnit) {
-            if (skeleton != nullptr) {
-                pf::ActionInterval* bob = pf::EaseSineInOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 60.0f)));
-                skeleton->runAction(pf::RepeatForever::create(pf::Sequence::create(bob, bob->reverse())));
-            }
-            GlobalData::sbAttractive = true;
-            HeroHooks::showSuperModeMask(true);
-        }
+        startFlight();
         break;
     case BUFF_RUSH:
         playAnimation("rush", true);

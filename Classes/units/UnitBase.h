@@ -150,6 +150,9 @@ protected:
     // The body of a 50 x 120 runner: offset (0, 60), a dynamic box with fixed
     // rotation, friction 0, unit filter, tag `tag`.
     void createRunnerBox(b2World* world, int tag);
+    // The flight's start: "fly" looping; the player's unit also bobs its skeleton
+    // 60 px up and down each 0.5 s, attracts pickups and shows the super-mode mask.
+    void startFlight();
     // The game's pause: the skeleton, this node's actions and schedules, and the
     // body stop; resumeUnit starts the skeleton and the node again (the body is
     // the caller's).
