@@ -10,7 +10,6 @@
 #include "platform/actions/EaseSineOut.h"
 #include "platform/input/EventCustom.h"
 #include "platform/actions/FadeTo.h"
-#include "platform/actions/MoveBy.h"
 #include "platform/base/Log.h"
 #include "platform/nodes/ParticleFlower.h"
 #include "platform/nodes/ParticleSystem.h"
