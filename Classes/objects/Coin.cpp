@@ -145,29 +145,12 @@ void Coin::update(float dt)
 
 pf::Vec2 Coin::calcScreenSpaceCoord() const
 {
-    pf::Vec2 point = getPosition();
-    pf::Node* parent = getParent();
-    if (parent == nullptr || parent == MainPanel::getEffectLayer()) {
-        return point;
-    }
-    point += parent->getPosition();
-    point.x -= GlobalData::bRainbowMode ? GlobalData::rainbowDistance : GlobalData::getInstance()->getDistance();
-    point.y -= GlobalData::getInstance()->getVertPosY();
-    return point;
+    return trackPointOnScreen(this);
 }
 
 void Coin::changeToEffect()
 {
-    pf::Node* layer = MainPanel::getEffectLayer();
-    if (layer == nullptr || getParent() == layer) {
-        return;
-    }
-    const pf::Vec2 point = calcScreenSpaceCoord();
-    retain();
-    removeFromParentAndCleanup(false);
-    setPosition(point);
-    layer->addChild(this);
-    release();
+    moveToEffectLayer(this);
 }
 
 void Coin::flyTo(const pf::Vec2& target)
@@ -237,4 +220,31 @@ void Coin::resetForTests()
     s_clock = nullptr;
     s_dLastTimeStamp = 0.0;
     s_dFlyTimeStamp = 0.0;
+}
+
+pf::Vec2 trackPointOnScreen(const pf::Node* node)
+{
+    pf::Vec2 point = node->getPosition();
+    pf::Node* parent = node->getParent();
+    if (parent == nullptr || parent == MainPanel::getEffectLayer()) {
+        return point;
+    }
+    point += parent->getPosition();
+    point.x -= GlobalData::bRainbowMode ? GlobalData::rainbowDistance : GlobalData::getInstance()->getDistance();
+    point.y -= GlobalData::getInstance()->getVertPosY();
+    return point;
+}
+
+void moveToEffectLayer(pf::Node* node)
+{
+    pf::Node* layer = MainPanel::getEffectLayer();
+    if (layer == nullptr || node->getParent() == layer) {
+        return;
+    }
+    const pf::Vec2 point = trackPointOnScreen(node);
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    node->setPosition(point);
+    layer->addChild(node);
+    node->release();
 }

@@ -89,3 +89,11 @@ private:
 
     static Clock s_clock;
 };
+
+// The screen point of a node on the scrolling track: its parent's offset less
+// the run's distance and vertical position. A node without a parent or on the
+// HUD's effect layer is already at its screen point.
+pf::Vec2 trackPointOnScreen(const pf::Node* node);
+// Moves a track node onto the HUD's effect layer at the same screen point (held
+// across the move); nothing without an effect layer or when it is there already.
+void moveToEffectLayer(pf::Node* node);

@@ -3,6 +3,7 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "hud/MainPanel.h"
+#include "objects/Coin.h"
 #include "platform/nodes/BitmapLabel.h"
 #include "platform/actions/Call.h"
 #include "platform/actions/Delay.h"
@@ -90,29 +91,12 @@ void CoinEffect::doAction1()
 
 pf::Vec2 CoinEffect::calcScreenSpaceCoord() const
 {
-    pf::Vec2 point = getPosition();
-    pf::Node* parent = getParent();
-    if (parent == nullptr || parent == MainPanel::getEffectLayer()) {
-        return point;
-    }
-    point += parent->getPosition();
-    point.x -= GlobalData::bRainbowMode ? GlobalData::rainbowDistance : GlobalData::getInstance()->getDistance();
-    point.y -= GlobalData::getInstance()->getVertPosY();
-    return point;
+    return trackPointOnScreen(this);
 }
 
 void CoinEffect::changeToUiEffect()
 {
-    pf::Node* layer = MainPanel::getEffectLayer();
-    if (layer == nullptr || getParent() == layer) {
-        return;
-    }
-    const pf::Vec2 point = calcScreenSpaceCoord();
-    retain();
-    removeFromParentAndCleanup(false);
-    setPosition(point);
-    layer->addChild(this);
-    release();
+    moveToEffectLayer(this);
 }
 
 void CoinEffect::flyTo(const pf::Vec2& target)

@@ -136,20 +136,7 @@ void Crow::delayCreateShit(float)
 
 void Crow::releaseSkeleton()
 {
-    if (m_pSkeleton == nullptr) {
-        return;
-    }
-    // Held across the hand-over: the pool may be gone, and then the parent held the last reference.
-    pf::SkeletonNode* skeleton = m_pSkeleton;
-    m_pSkeleton = nullptr;
-    skeleton->setEndListener(nullptr);
-    skeleton->setStartListener(nullptr);
-    skeleton->setCompleteListener(nullptr);
-    skeleton->setEventListener(nullptr);
-    skeleton->retain();
-    skeleton->removeFromParentAndCleanup(false);
-    SpinePool::getInstance()->releaseInstance(skeleton);
-    skeleton->release();
+    releasePooledSkeleton(m_pSkeleton);
 }
 
 void Crow::cleanup()

@@ -163,19 +163,7 @@ void Frog::setDirection(bool left)
 
 void Frog::releaseSkeleton()
 {
-    if (m_pSkeleton == nullptr) {
-        return;
-    }
-    pf::SkeletonNode* skeleton = m_pSkeleton;
-    m_pSkeleton = nullptr;
-    skeleton->setEndListener(nullptr);
-    skeleton->setStartListener(nullptr);
-    skeleton->setCompleteListener(nullptr);
-    skeleton->setEventListener(nullptr);
-    skeleton->retain();
-    skeleton->removeFromParentAndCleanup(false);
-    SpinePool::getInstance()->releaseInstance(skeleton);
-    skeleton->release();
+    releasePooledSkeleton(m_pSkeleton);
 }
 
 void Frog::cleanup()

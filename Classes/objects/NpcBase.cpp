@@ -2,7 +2,9 @@
 
 #include <box2d/b2_body.h>
 
+#include "SceneLogic/BlockItem.h"
 #include "data/GlobalData.h"
+#include "foundation/SpinePool.h"
 #include "hud/MainPanel.h"
 #include "platform/actions/Call.h"
 #include "platform/actions/EaseSineInOut.h"
@@ -11,6 +13,7 @@
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/ScaleTo.h"
 #include "platform/actions/Sequence.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 using Row = tagNPC_CATALOGUE_ITEM;
 
@@ -165,4 +168,39 @@ void NpcBase::changeToEffect()
     setPosition(screen);
     layer->addChild(this);
     release();
+}
+
+void NpcBase::recreateBlockBody(BlockItem* block, float artWidth, float height, const pf::Vec2& offset)
+{
+    if (block == nullptr) {
+        return;
+    }
+    const float width = block->right - block->left;
+    removePhysicsBody();
+    setBodyOffset(pf::Vec2((width - artWidth) / 2.0f + offset.x, offset.y));
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.fixedRotation = true;
+    createBody(def, [width, height](b2Body* body) {
+        addBoxFixture(body, pf::Size(width, height), pf::Vec2(), 0.0f, UNIT_FILTER);
+    });
+    locateTo(getPositionX(), getPositionY());
+}
+
+void NpcBase::releasePooledSkeleton(pf::SkeletonNode*& slot)
+{
+    if (slot == nullptr) {
+        return;
+    }
+    // Held across the hand-over: the pool may be gone, and then the parent held the last reference.
+    pf::SkeletonNode* skeleton = slot;
+    slot = nullptr;
+    skeleton->setEndListener(nullptr);
+    skeleton->setStartListener(nullptr);
+    skeleton->setCompleteListener(nullptr);
+    skeleton->setEventListener(nullptr);
+    skeleton->retain();
+    skeleton->removeFromParentAndCleanup(false);
+    SpinePool::getInstance()->releaseInstance(skeleton);
+    skeleton->release();
 }

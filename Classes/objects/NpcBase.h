@@ -13,6 +13,9 @@
 #include "data/NpcDefine.h"
 
 struct BlockItem;
+namespace pf {
+class SkeletonNode;
+}
 
 // One row of the track-object catalogue.
 struct tagNPC_CATALOGUE_ITEM
@@ -84,6 +87,13 @@ protected:
     // The body of the catalogue row of this type: box, offset, tag 0x500 | type,
     // filter UNIT_FILTER. Keeps the world in any case.
     void initCatalogueBody(b2World* world);
+    // An obstacle laid on `block` (null is ignored): the body is made again as a
+    // static box as wide as the block and `height` high, offset
+    // ((block width - artWidth) / 2 + offset.x, offset.y); the object is placed again.
+    // Hands a creature's skeleton back to the pool: its listeners cleared, out of
+    // its parent, and the slot emptied (an empty slot is ignored).
+    static void releasePooledSkeleton(pf::SkeletonNode*& slot);
+    void recreateBlockBody(BlockItem* block, float artWidth, float height, const pf::Vec2& offset);
 
     NpcDefine::tagNPC_TYPE_ENUM m_nType;
     std::string m_strImageName;

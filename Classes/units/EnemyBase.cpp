@@ -306,17 +306,12 @@ void EnemyBase::onAddBuffHandler(pf::EventCustom* event)
 
 void EnemyBase::onPauseGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->pause();
-    pause();
-    setEnable(false);
+    pauseUnit();
 }
 
 void EnemyBase::onResumeGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->resume();
-    resume();
+    resumeUnit();
     setEnable(true);
 }
 
@@ -416,16 +411,7 @@ void EnemyBase::onBuffUpdate(BuffItem* item, float dt)
 
 void EnemyBase::createRunnerBody(b2World* world)
 {
-    SceneObjectBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(0.0f, 60.0f));
-    setBodyTag(BODY_CAT_ENEMY);
-    setDynamic(true);
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    createBody(def, [](b2Body* body) {
-        addBoxFixture(body, pf::Size(50.0f, 120.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
-    });
+    createRunnerBox(world, BODY_CAT_ENEMY);
 }
 
 void EnemyBase::setBodyGravityScale(float scale)
@@ -453,6 +439,24 @@ bool EnemyBase::isHeroAlive()
     UnitBase* hero = getHero();
     return hero == nullptr ||
            !(hero->hasBuff(BUFF_BITTEN) || hero->hasBuff(BUFF_FELL) || hero->hasBuff(BUFF_DEAD));
+}
+
+void EnemyBase::applyChaserSkin(bool wolf, const char* ownSkin)
+{
+    if (GlobalData::getInstance()->getGameMode() == GlobalData::GAME_MODE_VERSUS) {
+        setSpineSkin(UnitAssets::skinName(wolf, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
+    } else {
+        setSpineSkin(ownSkin);
+        generateRandomRival();
+    }
+}
+
+void EnemyBase::applyRivalRecord(float& throwInterval, LevelConfigDataItem*& gradeRow)
+{
+    const RecordItem& record = VersusData::getInstance()->getRivalRecord();
+    throwInterval = calcThrowInterval(record.categoryLevel, wolfSide);
+    gradeRow = LevelConfig::getInstance()->getCfgItem(record.getCategory(), record.getLevel(), wolfSide);
+    setSpineSkin(UnitAssets::skinName(wolfSide, record.getCategory()).c_str());
 }
 
 bool EnemyBase::holdsDeathBuff() const

@@ -16,6 +16,7 @@
 #include <vector>
 
 class EffectItem;
+class LevelConfigDataItem;
 namespace pf {
 class EventCustom;
 }
@@ -96,6 +97,11 @@ protected:
     static bool isHeroAlive();
     // BUFF_DEAD, BUFF_FELL or BUFF_BITTEN.
     bool holdsDeathBuff() const;
+    // A chaser's skin: the versus rival's category on side `wolf` in a versus run, else
+    // `ownSkin` and a randomly drawn rival.
+    void applyChaserSkin(bool wolf, const char* ownSkin);
+    // A rival takes on the versus record: its throw period, grade row and skin.
+    void applyRivalRecord(float& throwInterval, LevelConfigDataItem*& gradeRow);
 
     float rebornTimer = 0.0f;
     bool notLandedYet = true;

@@ -22,6 +22,8 @@
 #include "units/HeroHooks.h"
 #include "units/UnitAssets.h"
 
+#include <box2d/b2_body.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -113,6 +115,79 @@ void PlayerBase::airJump()
         setVelocityY(GlobalData::sJumpSpeed2);
         setMotionState(UserEvent::MOTION_ROLL);
     }
+}
+
+void PlayerBase::createHeroBody(b2World* world, float offsetY, float height)
+{
+    SceneObjectBase::initPhysicsBody(world);
+    setBodyOffset(pf::Vec2(0.0f, offsetY));
+    setBodyTag(BODY_CAT_PLAYER);
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    def.position.Set((getPositionX() + m_bodyOffset.x) / PTM, (getPositionY() + m_bodyOffset.y) / PTM);
+    createBody(def, [height](b2Body* body) {
+        addBoxFixture(body, pf::Size(50.0f, height), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
+    });
+}
+
+void PlayerBase::airJumpInput(bool press)
+{
+    switch (motionState) {
+    case UserEvent::MOTION_JUMP:
+        if (!jumpQueued && jumpsLeft > 0 && press) {
+            jumpsLeft -= 1;
+            jumpQueued = true;
+        }
+        break;
+    case UserEvent::MOTION_ROLL:
+        if (!jumpQueued && jumpsLeft <= 0 && press) {
+            jumpsLeft -= 1;
+            jumpQueued = true;
+        }
+        break;
+    case UserEvent::MOTION_FALL:
+        if (jumpQueued && jumpsLeft >= 0) {
+            jumpQueued = false;
+            airJump();
+        } else if (press) {
+            if (jumpsLeft > 0) {
+                jumpsLeft -= 1;
+                airJump();
+            } else if (!jumpQueued) {
+                jumpsLeft -= 1;
+                jumpQueued = true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerBase::formBuffCountdown(BuffItem* item)
+{
+    if (item->remain < 2.0f && (item->flags & 1u) == 0) {
+        item->flags |= 1u;
+        flicker(true);
+    }
+    if (item->remain < 0.7f && (item->flags & 2u) == 0) {
+        item->flags |= 2u;
+        playSoundEffect("Audio/xing.ogg", false);
+        if (formEffect != nullptr)
+            static_cast<pf::ParticleSystem*>(formEffect)->resetSystem();
+    }
+}
+
+void PlayerBase::formBuffEnded()
+{
+    detach(formEffect);
+    flicker(false);
+    if (skeleton != nullptr) {
+        skeleton->stopAllActions();
+        skeleton->setScale(1.0f);
+    }
+    setDefaultSkin();
 }
 
 void PlayerBase::onLanding(SceneObjectBase* /*other*/, b2Contact* /*contact*/, const b2Manifold* /*oldManifold*/)
@@ -265,17 +340,12 @@ void PlayerBase::reborn()
 
 void PlayerBase::onPauseGameHandler(pf::EventCustom* /*event*/)
 {
-    if (skeleton != nullptr)
-        skeleton->pause();
-    pause();
-    setEnable(false);
+    pauseUnit();
 }
 
 void PlayerBase::onResumeGameHandler(pf::EventCustom* /*event*/)
 {
-    if (skeleton != nullptr)
-        skeleton->resume();
-    resume();
+    resumeUnit();
     setEnable(true);
 }
 
@@ -295,6 +365,16 @@ void PlayerBase::onHitNpcHandler(pf::EventCustom* event)
     const int t = *data & 0xFF;
     const bool blocked = anyBuffOf({BUFF_GIANT, BUFF_CASTER, BUFF_FLY, BUFF_BLINK, BUFF_BITTEN, BUFF_FELL, BUFF_DEAD});
     GlobalData* data0 = GlobalData::getInstance();
+    // A trap's buff on the hero; the rabbit's chaser is told to take it too.
+    const auto hitByTrap = [this, t](int buff, float seconds) {
+        playSoundEffect("Audio/diushi.ogg", false);
+        addBuffEx(buff, seconds, t, 0);
+        if (!wolfSide) {
+            int zero = 0;
+            int type = buff;
+            dispatchParamEvent(UserEvent::ENEMY_ADD_BUFF, &zero, &type);
+        }
+    };
     switch (t) {
     case 1: {
         data0->incrNumOfCoins(1);
@@ -313,26 +393,14 @@ void PlayerBase::onHitNpcHandler(pf::EventCustom* event)
     case 15:
         if (blocked)
             break;
-        playSoundEffect("Audio/diushi.ogg", false);
-        addBuffEx(BUFF_TUMBLE, 1.2f, t, 0);
-        if (!wolfSide) {
-            int zero = 0;
-            int type = BUFF_TUMBLE;
-            dispatchParamEvent(UserEvent::ENEMY_ADD_BUFF, &zero, &type);
-        }
+        hitByTrap(BUFF_TUMBLE, 1.2f);
         break;
     case 6:
     case 14:
     case 16:
         if (blocked)
             break;
-        playSoundEffect("Audio/diushi.ogg", false);
-        addBuffEx(BUFF_STUN, 2.0f, t, 0);
-        if (!wolfSide) {
-            int zero = 0;
-            int type = BUFF_STUN;
-            dispatchParamEvent(UserEvent::ENEMY_ADD_BUFF, &zero, &type);
-        }
+        hitByTrap(BUFF_STUN, 2.0f);
         break;
     case 7:
     case 9:

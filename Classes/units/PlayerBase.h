@@ -102,6 +102,16 @@ protected:
     // A jump in the air: the first jump's speed and state while at least
     // maxJumps - 1 jumps are left after it, else the second jump's.
     void airJump();
+    // The jump key while airborne (jump, roll, fall): a press is queued or spent
+    // on an air jump; other motion states are left alone.
+    void airJumpInput(bool press);
+    // The form buff's last seconds: flicker under 2 s, the burst sound under 0.7 s.
+    void formBuffCountdown(BuffItem* item);
+    // The form buff has ended: effect off, skeleton back to scale 1, default skin.
+    void formBuffEnded();
+    // The hero's body: a dynamic box 50 x `height` with fixed rotation, offset
+    // (0, offsetY), tag BODY_CAT_PLAYER, unit filter, at the hero's position.
+    void createHeroBody(b2World* world, float offsetY, float height);
     // The hero's horizontal velocity follows the shared move speed.
     void applyMoveSpeed();
     // The form step shared by the two form pickups.

@@ -3,7 +3,6 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "platform/skeleton/TrackItem.h"
@@ -42,11 +41,8 @@ bool RabbitEpigone::init()
 {
     if (!UnitBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(UnitAssets::kRabbitSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    }
+    attachSkeleton(UnitAssets::kRabbitSkeleton);
+
     setSpineSkin(UnitAssets::skinName(false, GlobalData::getInstance()->getRabbitCategory()).c_str());
     if (skeleton != nullptr)
         skeleton->setEndListener([this](pf::TrackItem* entry) { onAnimationEndHandler(entry->getTrackIndex()); });
@@ -63,16 +59,7 @@ bool RabbitEpigone::init()
 
 void RabbitEpigone::initPhysicsBody(b2World* world)
 {
-    SceneObjectBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(0.0f, 60.0f));
-    setBodyTag(BODY_CAT_FOLLOWER);
-    setDynamic(true);
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    createBody(def, [](b2Body* body) {
-        addBoxFixture(body, pf::Size(50.0f, 120.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
-    });
+    createRunnerBox(world, BODY_CAT_FOLLOWER);
 }
 
 void RabbitEpigone::reborn()
@@ -238,17 +225,12 @@ void RabbitEpigone::requestRevive()
 
 void RabbitEpigone::onPauseGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->pause();
-    pause();
-    setEnable(false);
+    pauseUnit();
 }
 
 void RabbitEpigone::onResumeGameHandler(pf::EventCustom*)
 {
-    if (skeleton != nullptr)
-        skeleton->resume();
-    resume();
+    resumeUnit();
     if (!idle)
         setEnable(true);
 }

@@ -4,14 +4,12 @@
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataItem.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/actions/EaseSineIn.h"
 #include "platform/actions/EaseSineInOut.h"
 #include "platform/actions/EaseSineOut.h"
 #include "platform/input/EventCustom.h"
 #include "platform/actions/FadeTo.h"
-#include "platform/actions/MoveBy.h"
 #include "platform/base/Log.h"
 #include "platform/nodes/ParticleFlower.h"
 #include "platform/nodes/ParticleSystem.h"
@@ -68,11 +66,7 @@ bool RabbitPlayer::init()
     if (!PlayerBase::init())
         return false;
 
-    skeleton = SpinePool::getInstance()->createInstance(UnitAssets::kRabbitSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    } else {
+    if (!attachSkeleton(UnitAssets::kRabbitSkeleton)) {
         pf::logWarn("RabbitPlayer: no skeleton \"%s\"; the hero runs unseen", UnitAssets::kRabbitSkeleton);
     }
 
@@ -102,16 +96,7 @@ bool RabbitPlayer::init()
 
 void RabbitPlayer::initPhysicsBody(b2World* world)
 {
-    SceneObjectBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(0.0f, 60.0f));
-    setBodyTag(BODY_CAT_PLAYER);
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    def.position.Set((getPositionX() + m_bodyOffset.x) / PTM, (getPositionY() + m_bodyOffset.y) / PTM);
-    createBody(def, [](b2Body* body) {
-        addBoxFixture(body, pf::Size(50.0f, 120.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
-    });
+    createHeroBody(world, 60.0f, 120.0f);
 }
 
 void RabbitPlayer::cleanup()
@@ -162,33 +147,8 @@ void RabbitPlayer::update(float seconds)
         }
         idleTime += seconds;
         break;
-    case UserEvent::MOTION_JUMP:
-        if (!jumpQueued && jumpsLeft > 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_ROLL:
-        if (!jumpQueued && jumpsLeft <= 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_FALL:
-        if (jumpQueued && jumpsLeft >= 0) {
-            jumpQueued = false;
-            airJump();
-        } else if (press) {
-            if (jumpsLeft > 0) {
-                jumpsLeft -= 1;
-                airJump();
-            } else if (!jumpQueued) {
-                jumpsLeft -= 1;
-                jumpQueued = true;
-            }
-        }
-        break;
     default:
+        airJumpInput(press);
         break;
     }
     if (press)
@@ -270,15 +230,7 @@ void RabbitPlayer::onBuffAdded(BuffItem* item)
         addBubbleEffect(BUBBLE_HIT);
         break;
     case BUFF_FLY:
-        playAnimation("fly", true);
-        if (playerUnit) {
-            if (skeleton != nullptr) {
-                pf::ActionInterval* bob = pf::EaseSineInOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 60.0f)));
-                skeleton->runAction(pf::RepeatForever::create(pf::Sequence::create(bob, bob->reverse())));
-            }
-            GlobalData::sbAttractive = true;
-            HeroHooks::showSuperModeMask(true);
-        }
+        startFlight();
         break;
     case BUFF_TURNHEAD:
         playAnimation("turnhead", false);
@@ -364,25 +316,12 @@ void RabbitPlayer::onBuffUpdate(BuffItem* item, float seconds)
     case BUFF_FELL:
         if (item->elapsed > 1.0f && (item->flags & 1u) == 0) {
             item->flags |= 1u;
-            if (playerUnit) {
-                GlobalData::setPauseBits(3);
-                dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-            }
-            requestRevive();
+            pauseAndRevive();
         }
         return;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        if (item->remain < 2.0f && (item->flags & 1u) == 0) {
-            item->flags |= 1u;
-            flicker(true);
-        }
-        if (item->remain < 0.7f && (item->flags & 2u) == 0) {
-            item->flags |= 2u;
-            playSoundEffect("Audio/xing.ogg", false);
-            if (formEffect != nullptr)
-                static_cast<pf::ParticleSystem*>(formEffect)->resetSystem();
-        }
+        formBuffCountdown(item);
         break;
     case BUFF_SHIELD:
         if (item->remain < 2.0f && (item->flags & 1u) == 0) {
@@ -449,13 +388,7 @@ void RabbitPlayer::onBuffEnd(BuffItem* item)
         break;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        detach(formEffect);
-        flicker(false);
-        if (skeleton != nullptr) {
-            skeleton->stopAllActions();
-            skeleton->setScale(1.0f);
-        }
-        setDefaultSkin();
+        formBuffEnded();
         break;
     case BUFF_DEAD:
     case BUFF_BITTEN:
@@ -493,32 +426,12 @@ void RabbitPlayer::showShield(bool on)
         releaseShield();
         return;
     }
-    if (shieldNode != nullptr)
-        return;
-    shieldNode = SpinePool::getInstance()->createInstance(UnitAssets::kShieldSkeleton);
-    if (shieldNode == nullptr)
-        return;
-    shieldNode->setAnimation(0, "shieldNormal", false);
-    shieldNode->setOpacity(255);
-    shieldNode->setPosition(0.0f, 60.0f);
-    addChild(shieldNode);
+    addShieldSkeleton(shieldNode, UnitAssets::kShieldSkeleton, pf::Vec2(0.0f, 60.0f));
 }
 
 void RabbitPlayer::releaseShield()
 {
-    if (shieldNode == nullptr)
-        return;
-    pf::SkeletonNode* node = shieldNode;
-    shieldNode = nullptr;
-    node->setEndListener(nullptr);
-    node->setStartListener(nullptr);
-    node->setCompleteListener(nullptr);
-    node->setEventListener(nullptr);
-    // Our child reference may be the last one (the pools are gone at shutdown).
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    SpinePool::getInstance()->releaseInstance(node);
-    node->release();
+    returnToPool(shieldNode);
 }
 
 void RabbitPlayer::shieldCrash()

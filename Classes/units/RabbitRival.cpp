@@ -7,7 +7,6 @@
 #include "data/LevelConfigDataItem.h"
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/actions/EaseSineInOut.h"
 #include "platform/scene/Engine.h"
@@ -64,11 +63,8 @@ bool RabbitRival::init()
 {
     if (!EnemyBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(kSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    }
+    attachSkeleton(kSkeleton);
+
     listenToCustomEvent(UserEvent::REBORN_RIVAL_NOW, [this](pf::EventCustom* event) { onRebornRivalHandler(event); });
     listenToCustomEvent(UserEvent::USE_SKILL, [this](pf::EventCustom* event) { onPlayerUseSkillHandler(event); });
     if (skeleton != nullptr)
@@ -90,31 +86,14 @@ void RabbitRival::cleanup()
 
 void RabbitRival::onChangeRival()
 {
-    const RecordItem& record = VersusData::getInstance()->getRivalRecord();
-    throwInterval = calcThrowInterval(record.categoryLevel, wolfSide);
-    gradeRow = LevelConfig::getInstance()->getCfgItem(record.getCategory(), record.getLevel(), wolfSide);
-    setSpineSkin(UnitAssets::skinName(wolfSide, record.getCategory()).c_str());
+    applyRivalRecord(throwInterval, gradeRow);
     showTitle(false);
     showTitle(true);
 }
 
 void RabbitRival::showTitle(bool show)
 {
-    if (!show) {
-        if (titleNode != nullptr) {
-            titleNode->removeFromParentAndCleanup(true);
-            titleNode = nullptr;
-        }
-        return;
-    }
-    if (titleNode == nullptr) {
-        titleNode = RivalTitleBadge::create(VersusData::getInstance()->getRivalRecord());
-        if (titleNode == nullptr)
-            return;
-        titleNode->setPosition(0.0f, kTitleY);
-        addChild(titleNode);
-    }
-    RivalTitleBadge::runPulse(titleNode);
+    RivalTitleBadge::showOver(this, titleNode, kTitleY, show);
 }
 
 void RabbitRival::onActionHideTitle()
@@ -277,31 +256,10 @@ void RabbitRival::onBuffEnd(BuffItem* item)
 
 void RabbitRival::showShield(bool show)
 {
-    if (show) {
-        if (shieldNode != nullptr)
-            return;
-        shieldNode = SpinePool::getInstance()->createInstance(kShieldSkeleton);
-        if (shieldNode == nullptr)
-            return;
-        shieldNode->setAnimation(0, "shieldNormal", false);
-        shieldNode->setOpacity(255);
-        shieldNode->setPosition(kShieldPosition);
-        addChild(shieldNode);
-        return;
-    }
-    if (shieldNode == nullptr)
-        return;
-    pf::SkeletonNode* node = shieldNode;
-    shieldNode = nullptr;
-    node->setEndListener(nullptr);
-    node->setStartListener(nullptr);
-    node->setCompleteListener(nullptr);
-    node->setEventListener(nullptr);
-    // Kept alive across the removal: the pool may hold no reference of its own.
-    node->retain();
-    node->removeFromParentAndCleanup(false);
-    SpinePool::getInstance()->releaseInstance(node);
-    node->release();
+    if (show)
+        addShieldSkeleton(shieldNode, kShieldSkeleton, kShieldPosition);
+    else
+        returnToPool(shieldNode);
 }
 
 void RabbitRival::shieldCrash()

@@ -4,7 +4,6 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/base/Log.h"
 #include "platform/skeleton/SkeletonNode.h"
@@ -61,17 +60,9 @@ bool RabbitRole::init()
 {
     if (!EnemyBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(kSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    }
-    if (GlobalData::getInstance()->getGameMode() == GlobalData::GAME_MODE_VERSUS) {
-        setSpineSkin(UnitAssets::skinName(false, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
-    } else {
-        setSpineSkin("sk1");
-        generateRandomRival();
-    }
+    attachSkeleton(kSkeleton);
+
+    applyChaserSkin(false, "sk1");
     refreshBaseInterval();
     throwInterval = baseInterval;
     if (skeleton != nullptr)

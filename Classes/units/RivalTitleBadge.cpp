@@ -1,6 +1,7 @@
 #include "units/RivalTitleBadge.h"
 
 #include "data/RecordItem.h"
+#include "data/VersusData.h"
 #include "platform/nodes/BitmapLabel.h"
 #include "platform/actions/EaseSineIn.h"
 #include "platform/actions/EaseSineOut.h"
@@ -147,4 +148,23 @@ void RivalTitleBadge::runPulse(pf::Node* badge)
     pf::ScaleBy* shrink = grow->reverse();
     badge->runAction(pf::RepeatForever::create(
         pf::Sequence::create(pf::EaseSineIn::create(grow), pf::EaseSineOut::create(shrink), nullptr)));
+}
+
+void RivalTitleBadge::showOver(pf::Node* parent, pf::Sprite*& slot, float y, bool show)
+{
+    if (!show) {
+        if (slot != nullptr) {
+            slot->removeFromParentAndCleanup(true);
+            slot = nullptr;
+        }
+        return;
+    }
+    if (slot == nullptr) {
+        slot = create(VersusData::getInstance()->getRivalRecord());
+        if (slot == nullptr)
+            return;
+        slot->setPosition(0.0f, y);
+        parent->addChild(slot);
+    }
+    runPulse(slot);
 }

@@ -47,4 +47,8 @@ public:
     // Stops the badge's actions, puts its scale back to 1 and runs for ever a
     // scale by 1.2 over 0.5 s eased sine-in, then its reverse eased sine-out.
     static void runPulse(pf::Node* badge);
+    // The versus rival's badge in `slot` over `parent` at height y: shown made
+    // from the rival record when absent, then pulsing; hidden removes it and
+    // clears the slot. The parent owns the badge; the slot is a weak reference.
+    static void showOver(pf::Node* parent, pf::Sprite*& slot, float y, bool show);
 };

@@ -24,6 +24,8 @@
 #include "platform/actions/Spawn.h"
 #include "units/HeroHooks.h"
 
+#include <box2d/b2_body.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,12 +71,64 @@ void UnitBase::cleanup()
     SceneObjectBase::cleanup();
 }
 
-void UnitBase::releaseSkeleton()
+void UnitBase::createRunnerBox(b2World* world, int tag)
 {
+    SceneObjectBase::initPhysicsBody(world);
+    setBodyOffset(pf::Vec2(0.0f, 60.0f));
+    setBodyTag(tag);
+    setDynamic(true);
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    createBody(def, [](b2Body* body) {
+        addBoxFixture(body, pf::Size(50.0f, 120.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
+    });
+}
+
+void UnitBase::startFlight()
+{
+    playAnimation("fly", true);
+    if (playerUnit) {
+        if (skeleton != nullptr) {
+            pf::ActionInterval* bob = pf::EaseSineInOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 60.0f)));
+            skeleton->runAction(pf::RepeatForever::create(pf::Sequence::create(bob, bob->reverse())));
+        }
+        GlobalData::sbAttractive = true;
+        HeroHooks::showSuperModeMask(true);
+    }
+}
+
+void UnitBase::pauseUnit()
+{
+    if (skeleton != nullptr)
+        skeleton->pause();
+    pause();
+    setEnable(false);
+}
+
+void UnitBase::resumeUnit()
+{
+    if (skeleton != nullptr)
+        skeleton->resume();
+    resume();
+}
+
+bool UnitBase::attachSkeleton(const char* file)
+{
+    skeleton = SpinePool::getInstance()->createInstance(file);
     if (skeleton == nullptr)
+        return false;
+    skeleton->setAnimation(0, "fall", true);
+    addChild(skeleton);
+    return true;
+}
+
+void UnitBase::returnToPool(pf::SkeletonNode*& slot)
+{
+    if (slot == nullptr)
         return;
-    pf::SkeletonNode* node = skeleton;
-    skeleton = nullptr;
+    pf::SkeletonNode* node = slot;
+    slot = nullptr;
     node->setEndListener(nullptr);
     node->setStartListener(nullptr);
     node->setCompleteListener(nullptr);
@@ -84,6 +138,24 @@ void UnitBase::releaseSkeleton()
     node->removeFromParentAndCleanup(false);
     SpinePool::getInstance()->releaseInstance(node);
     node->release();
+}
+
+void UnitBase::addShieldSkeleton(pf::SkeletonNode*& slot, const char* file, const pf::Vec2& position)
+{
+    if (slot != nullptr)
+        return;
+    slot = SpinePool::getInstance()->createInstance(file);
+    if (slot == nullptr)
+        return;
+    slot->setAnimation(0, "shieldNormal", false);
+    slot->setOpacity(255);
+    slot->setPosition(position);
+    addChild(slot);
+}
+
+void UnitBase::releaseSkeleton()
+{
+    returnToPool(skeleton);
 }
 
 void UnitBase::bindSkeletonListeners()
@@ -565,15 +637,7 @@ void UnitBase::onBuffAdded(BuffItem* item)
         }
         break;
     case BUFF_FLY:
-        playAnimation("fly", true);
-        if (playerUnit) {
-            if (skeleton != nullptr) {
-                pf::ActionInterval* bob = pf::EaseSineInOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 60.0f)));
-                skeleton->runAction(pf::RepeatForever::create(pf::Sequence::create(bob, bob->reverse())));
-            }
-            GlobalData::sbAttractive = true;
-            HeroHooks::showSuperModeMask(true);
-        }
+        startFlight();
         break;
     case BUFF_RUSH:
         playAnimation("rush", true);
@@ -653,6 +717,15 @@ void UnitBase::onBuffRemoved(BuffItem* item)
     }
 }
 
+void UnitBase::pauseAndRevive()
+{
+    if (playerUnit) {
+        GlobalData::setPauseBits(3);
+        dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
+    }
+    requestRevive();
+}
+
 void UnitBase::defaultRule(int endingType)
 {
     if (anyBuffOf({BUFF_BITTEN, BUFF_FELL, BUFF_DEAD}))
@@ -709,11 +782,7 @@ void UnitBase::onBuffEnd(BuffItem* item)
     case BUFF_BITTEN:
         break;
     case BUFF_FELL:
-        if (playerUnit) {
-            GlobalData::setPauseBits(3);
-            dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-        }
-        requestRevive();
+        pauseAndRevive();
         break;
     default:
         defaultRule(item->type);

@@ -143,8 +143,31 @@ protected:
     void addBuffWithCallback(int type, float seconds, int param1, int param2);
     // The default rule at the end of a buff.
     void defaultRule(int endingType);
+    // The player's unit pauses the game first; then requestRevive.
+    void pauseAndRevive();
     // Binds the skeleton's four notices to the handlers.
     void bindSkeletonListeners();
+    // The body of a 50 x 120 runner: offset (0, 60), a dynamic box with fixed
+    // rotation, friction 0, unit filter, tag `tag`.
+    void createRunnerBox(b2World* world, int tag);
+    // The flight's start: "fly" looping; the player's unit also bobs its skeleton
+    // 60 px up and down each 0.5 s, attracts pickups and shows the super-mode mask.
+    void startFlight();
+    // The game's pause: the skeleton, this node's actions and schedules, and the
+    // body stop; resumeUnit starts the skeleton and the node again (the body is
+    // the caller's).
+    void pauseUnit();
+    void resumeUnit();
+    // Takes `file` from the skeleton pool as this unit's skeleton, falling and
+    // shown as a child; false, with no skeleton, when the pool has none.
+    bool attachSkeleton(const char* file);
+    // Gives a pooled skeleton in `slot` back to the pool: listeners cleared, out of
+    // its parent, the slot emptied (an empty slot is ignored).
+    static void returnToPool(pf::SkeletonNode*& slot);
+    // The shield's pooled skeleton in `slot` (kept when there already), playing
+    // "shieldNormal" at full opacity at `position` as a child; the slot stays
+    // empty when the pool has none.
+    void addShieldSkeleton(pf::SkeletonNode*& slot, const char* file, const pf::Vec2& position);
     // Gives the skeleton back to the pool and forgets it.
     void releaseSkeleton();
     // Sets a retained node slot (either may be null).

@@ -2,7 +2,6 @@
 
 #include "SceneLogic/SceneAI.h"
 #include "data/GlobalData.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/actions/EaseBackOut.h"
 #include "platform/base/Log.h"
@@ -61,11 +60,7 @@ bool WolfPlayer::init()
 {
     if (!PlayerBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(UnitAssets::kWolfSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    } else {
+    if (!attachSkeleton(UnitAssets::kWolfSkeleton)) {
         pf::logWarn("WolfPlayer: no skeleton \"%s\"; the hero runs unseen", UnitAssets::kWolfSkeleton);
     }
     setDefaultSkin();
@@ -114,16 +109,7 @@ void WolfPlayer::initEmitter()
 
 void WolfPlayer::initPhysicsBody(b2World* world)
 {
-    SceneObjectBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(0.0f, 85.0f));
-    setBodyTag(BODY_CAT_PLAYER);
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    def.position.Set((getPositionX() + m_bodyOffset.x) / PTM, (getPositionY() + m_bodyOffset.y) / PTM);
-    createBody(def, [](b2Body* body) {
-        addBoxFixture(body, pf::Size(50.0f, 170.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
-    });
+    createHeroBody(world, 85.0f, 170.0f);
 }
 
 void WolfPlayer::reborn()
@@ -176,33 +162,8 @@ void WolfPlayer::update(float seconds)
         else if (powerJumpTime > 0.0f)
             checkTiles();
         break;
-    case UserEvent::MOTION_JUMP:
-        if (!jumpQueued && jumpsLeft > 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_ROLL:
-        if (!jumpQueued && jumpsLeft <= 0 && press) {
-            jumpsLeft -= 1;
-            jumpQueued = true;
-        }
-        break;
-    case UserEvent::MOTION_FALL:
-        if (jumpQueued && jumpsLeft >= 0) {
-            jumpQueued = false;
-            airJump();
-        } else if (press) {
-            if (jumpsLeft > 0) {
-                jumpsLeft -= 1;
-                airJump();
-            } else if (!jumpQueued) {
-                jumpsLeft -= 1;
-                jumpQueued = true;
-            }
-        }
-        break;
     default:
+        airJumpInput(press);
         break;
     }
     if (motionState == UserEvent::MOTION_FALL && !autoJumping && anyBuffOf({BUFF_CASTER, BUFF_GIANT, BUFF_BLINK}))
@@ -415,11 +376,7 @@ void WolfPlayer::onBuffUpdate(BuffItem* item, float seconds)
     case BUFF_FELL:
         if (item->elapsed > 1.0f && (item->flags & 1u) == 0) {
             item->flags |= 1u;
-            if (playerUnit) {
-                GlobalData::setPauseBits(3);
-                dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-            }
-            requestRevive();
+            pauseAndRevive();
         }
         break;
     case BUFF_BLINK:
@@ -438,16 +395,7 @@ void WolfPlayer::onBuffUpdate(BuffItem* item, float seconds)
         break;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        if (item->remain < 2.0f && (item->flags & 1u) == 0) {
-            item->flags |= 1u;
-            flicker(true);
-        }
-        if (item->remain < 0.7f && (item->flags & 2u) == 0) {
-            item->flags |= 2u;
-            playSoundEffect("Audio/xing.ogg", false);
-            if (formEffect != nullptr)
-                static_cast<pf::ParticleSystem*>(formEffect)->resetSystem();
-        }
+        formBuffCountdown(item);
         break;
     default:
         break;
@@ -501,11 +449,7 @@ void WolfPlayer::onBuffEnd(BuffItem* item)
     };
     switch (item->type) {
     case BUFF_DEAD:
-        if (playerUnit) {
-            GlobalData::setPauseBits(3);
-            dispatchEvent(UserEvent::PAUSE_GAME, nullptr);
-        }
-        requestRevive();
+        pauseAndRevive();
         break;
     case BUFF_GIANT:
         addBuffEx(BUFF_BLINK, 5.0f, 0, 0);
@@ -535,13 +479,7 @@ void WolfPlayer::onBuffEnd(BuffItem* item)
         break;
     case BUFF_FORM2:
     case BUFF_FORM3:
-        detach(formEffect);
-        flicker(false);
-        if (skeleton != nullptr) {
-            skeleton->stopAllActions();
-            skeleton->setScale(1.0f);
-        }
-        setDefaultSkin();
+        formBuffEnded();
         break;
     default:
         defaultRule(item->type);

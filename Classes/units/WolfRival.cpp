@@ -7,7 +7,6 @@
 #include "data/LevelConfigDataItem.h"
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "objects/EffectItem.h"
 #include "platform/scene/Engine.h"
@@ -55,11 +54,8 @@ bool WolfRival::init()
 {
     if (!EnemyBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(kSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    }
+    attachSkeleton(kSkeleton);
+
     listenToCustomEvent(UserEvent::REBORN_RIVAL_NOW, [this](pf::EventCustom* event) { onRebornRivalHandler(event); });
     onChangeRival();
     return true;
@@ -72,31 +68,14 @@ void WolfRival::initPhysicsBody(b2World* world)
 
 void WolfRival::onChangeRival()
 {
-    const RecordItem& record = VersusData::getInstance()->getRivalRecord();
-    throwInterval = calcThrowInterval(record.categoryLevel, wolfSide);
-    gradeRow = LevelConfig::getInstance()->getCfgItem(record.getCategory(), record.getLevel(), wolfSide);
-    setSpineSkin(UnitAssets::skinName(wolfSide, record.getCategory()).c_str());
+    applyRivalRecord(throwInterval, gradeRow);
     showTitle(false);
     showTitle(true);
 }
 
 void WolfRival::showTitle(bool show)
 {
-    if (!show) {
-        if (titleNode != nullptr) {
-            titleNode->removeFromParentAndCleanup(true);
-            titleNode = nullptr;
-        }
-        return;
-    }
-    if (titleNode == nullptr) {
-        titleNode = RivalTitleBadge::create(VersusData::getInstance()->getRivalRecord());
-        if (titleNode == nullptr)
-            return;
-        titleNode->setPosition(0.0f, kTitleY);
-        addChild(titleNode);
-    }
-    RivalTitleBadge::runPulse(titleNode);
+    RivalTitleBadge::showOver(this, titleNode, kTitleY, show);
 }
 
 void WolfRival::onActionHideTitle()

@@ -4,7 +4,6 @@
 #include "UserEvent.h"
 #include "data/GlobalData.h"
 #include "data/VersusData.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "platform/actions/Call.h"
 #include "platform/actions/Delay.h"
@@ -49,17 +48,9 @@ bool WolfRole::init()
 {
     if (!EnemyBase::init())
         return false;
-    skeleton = SpinePool::getInstance()->createInstance(kSkeleton);
-    if (skeleton != nullptr) {
-        skeleton->setAnimation(0, "fall", true);
-        addChild(skeleton);
-    }
-    if (GlobalData::getInstance()->getGameMode() == GlobalData::GAME_MODE_VERSUS) {
-        setSpineSkin(UnitAssets::skinName(true, VersusData::getInstance()->getRivalRecord().getCategory()).c_str());
-    } else {
-        setSpineSkin("pv1");
-        generateRandomRival();
-    }
+    attachSkeleton(kSkeleton);
+
+    applyChaserSkin(true, "pv1");
     listenToCustomEvent(UserEvent::KILL_PLAYER, [this](pf::EventCustom* event) { onKillPlayerHandler(event); });
     return true;
 }

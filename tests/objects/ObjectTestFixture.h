@@ -1,35 +1,11 @@
-// Set-up of the track-object tests: a temporary writable folder, the 1280 x 720
-// view (GlobalData's screen metrics), a running scene to put nodes on, and every
-// world static put back afterwards. Frames are stepped by the test.
+// Set-up of the track-object tests: the shared world fixture with its temporary
+// folder named "objects".
 #pragma once
 
-#include <gtest/gtest.h>
+#include "support/WorldFixture.h"
 
-#include <string>
-#include <vector>
-
-namespace pf {
-class Scene;
-}
-
-class WorldTest : public ::testing::Test
+class WorldTest : public WorldFixture
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Runs an empty scene (one frame of 0 s) and returns it.
-    pf::Scene* runScene();
-    // Records the custom events of `name` (count only).
-    void countEvent(const std::string& name);
-    int countOf(const std::string& name) const;
-    // Warnings and errors logged since SetUp.
-    const std::vector<std::string>& warnings() const { return m_warnings; }
-
-    std::string m_dir;
-    pf::Scene* m_scene = nullptr;
-
-private:
-    std::vector<std::pair<std::string, int>> m_counts;
-    std::vector<std::string> m_warnings;
+    WorldTest() : WorldFixture("objects") {}
 };

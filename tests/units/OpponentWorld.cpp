@@ -101,16 +101,7 @@ bool TestHero::init()
 
 void TestHero::initPhysicsBody(b2World* world)
 {
-    SceneObjectBase::initPhysicsBody(world);
-    setBodyOffset(pf::Vec2(0.0f, 60.0f));
-    setBodyTag(BODY_CAT_PLAYER);
-    setDynamic(true);
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    createBody(def, [](b2Body* body) {
-        addBoxFixture(body, pf::Size(50.0f, 120.0f), pf::Vec2(0.0f, 0.0f), 0.0f, UNIT_FILTER);
-    });
+    createRunnerBox(world, BODY_CAT_PLAYER);
 }
 
 void TestHero::update(float dt)

@@ -1,4 +1,4 @@
-#include "ObjectTestFixture.h"
+#include "support/WorldFixture.h"
 
 #include "SceneLogic/XWorld.h"
 #include "data/GlobalData.h"
@@ -10,9 +10,9 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestSupport.h"
 
-void WorldTest::SetUp()
+void WorldFixture::SetUp()
 {
-    const std::string folder = GameTestSupport::makeTempFolder("objects");
+    const std::string folder = GameTestSupport::makeTempFolder(m_folderName);
     ASSERT_FALSE(folder.empty());
     m_dir = folder + "/";
     pf::FileSystem::getInstance()->setWritablePath(m_dir);
@@ -25,7 +25,7 @@ void WorldTest::SetUp()
     GlobalData::getInstance();
 }
 
-void WorldTest::TearDown()
+void WorldFixture::TearDown()
 {
     XWorld::removeAllBodies();
     GameTestSupport::resetAll();
@@ -33,7 +33,7 @@ void WorldTest::TearDown()
     GameTestSupport::removeFolder(m_dir);
 }
 
-pf::Scene* WorldTest::runScene()
+pf::Scene* WorldFixture::runScene()
 {
     m_scene = pf::Scene::create();
     pf::Engine::getInstance()->runWithScene(m_scene);
@@ -41,7 +41,7 @@ pf::Scene* WorldTest::runScene()
     return m_scene;
 }
 
-void WorldTest::countEvent(const std::string& name)
+void WorldFixture::countEvent(const std::string& name)
 {
     m_counts.emplace_back(name, 0);
     const size_t slot = m_counts.size() - 1;
@@ -49,7 +49,7 @@ void WorldTest::countEvent(const std::string& name)
         name, [this, slot](pf::EventCustom*) { ++m_counts[slot].second; });
 }
 
-int WorldTest::countOf(const std::string& name) const
+int WorldFixture::countOf(const std::string& name) const
 {
     int total = 0;
     for (const auto& entry : m_counts)
