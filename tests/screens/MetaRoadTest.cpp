@@ -71,7 +71,7 @@ TEST_F(MetaRoadTest, FromTheLogoToAStageRun)
     ASSERT_NE(heroes, nullptr);
     EXPECT_FALSE(data->getWolfPlayer()) << "a later visit of the day opens on the rabbit side";
 
-    tap(1280.0f - 150.0f, 360.0f);  // the shop on the rabbit side's edge
+    tap(1280.0f - 60.0f, 360.0f);  // the shop on the rabbit side's edge
     ASSERT_NE(waitFor<BrakmoorShop>(2.0f), nullptr);
     EXPECT_EQ(depth(), 2u);
     tap(140.0f + 810.0f, 50.0f + 480.0f);  // close
