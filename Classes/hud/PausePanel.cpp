@@ -7,6 +7,7 @@
 #include "foundation/Utils.h"
 #include "hud/EnergyPrompt.h"
 #include "hud/IconButton.h"
+#include "hud/ModalBackdrop.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/base/Log.h"
@@ -63,14 +64,8 @@ bool PausePanel::init()
     const float width = GlobalData::sScreenWidth;
     const float height = GlobalData::sScreenHeight;
 
-    pf::Button* backdrop = pf::Button::create("Images/ui/black.png");
-    const pf::Size image = backdrop->getContentSize();
-    if (image.width > 0.0f && image.height > 0.0f)
-        backdrop->setScale(width / image.width, height / image.height);
-    backdrop->setOpacity(192);
-    backdrop->setZoomScale(0.2f);
-    backdrop->setPosition(width * 0.5f, height * 0.5f);
-    addChild(backdrop);
+    if (pf::Button* backdrop = ModalBackdrop::create(192, width, height))
+        addChild(backdrop);
 
     IconButton* resume = makeMenuButton("Images/ui/btnContinue.png", "Images/ui/btnContinue2.png",
                                         pf::Vec2(38.0f, -20.0f), 0.83f);

@@ -11,6 +11,7 @@
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/nodes/Sprite.h"
+#include "platform/ui/Button.h"
 
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ TEST_F(PauseQuitPanelTest, ThePauseMenuFollowsModeAndTutorial)
         GlobalData::getInstance()->setGameMode(row.mode);
         PausePanel* panel = PausePanel::create();
         ASSERT_NE(panel, nullptr) << row.name;
+        // Lowest, a dimmed backdrop over the whole screen takes stray touches.
+        auto* backdrop = dynamic_cast<pf::Button*>(panel->getChildren().front());
+        ASSERT_NE(backdrop, nullptr) << row.name;
+        EXPECT_EQ(backdrop->getOpacity(), 192) << row.name;
+        EXPECT_EQ(backdrop->getPosition(), pf::Vec2(640.0f, 360.0f)) << row.name;
         for (const auto& button : row.centre) {
             pf::Node* node = panel->getChildByName(button.first);
             ASSERT_NE(node, nullptr) << row.name << " " << button.first;
