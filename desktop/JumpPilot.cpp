@@ -5,11 +5,14 @@
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/SceneAI.h"
 #include "data/GlobalData.h"
+#include "hud/ConditionPanel.h"
 #include "hud/IconButton.h"
 #include "hud/MainPanel.h"
+#include "hud/RevivePanel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "units/tagPARABOLA_NODE.h"
 #include "units/PlayerBase.h"
 
@@ -33,9 +36,16 @@ BrakmoorSceneLayer* runLayer()
     return nullptr;
 }
 
-void send(const std::string& name)
+constexpr int kTapTouchId = 9;  // apart from the ids a host's pointer uses
+
+// A player's tap on the button's centre: the touch goes through the dispatcher,
+// so the button fires only when it is live, shown and on top.
+void tap(const pf::Node* button)
 {
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(name);
+    const pf::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    pf::EventDispatcher* events = pf::Engine::getInstance()->getEventDispatcher();
+    events->dispatchTouch(pf::TouchPhase::BEGAN, kTapTouchId, at);
+    events->dispatchTouch(pf::TouchPhase::ENDED, kTapTouchId, at);
 }
 
 bool overGap(float x)
@@ -86,19 +96,24 @@ void JumpPilot::step()
         ++m_nHints;
         return;
     }
-    if (layer->getConditionPanel() != nullptr && GlobalData::anyPauseBitSet(3)) {
-        GlobalData::clearPauseBits(3);
-        send(UserEvent::STAGE_BEGIN);
-        ++m_nStarts;
+    auto* condition = dynamic_cast<ConditionPanel*>(layer->getConditionPanel());
+    if (condition != nullptr && condition->isVisible() && GlobalData::anyPauseBitSet(3)) {
+        if (pf::Node* start = condition->getChildByName("start")) {
+            tap(start);
+            if (!GlobalData::anyPauseBitSet(3))
+                ++m_nStarts;
+        }
         return;
     }
-    if (layer->getRevivePanel() != nullptr) {
-        GlobalData* data = GlobalData::getInstance();
-        if (data->getNumOfRevives() > 0) {
-            data->incrNumOfRevives(-1);
-            data->incrStatReviveUse(1);
-            send(UserEvent::REVIVE);
-            ++m_nRevives;
+    if (auto* revive = dynamic_cast<RevivePanel*>(layer->getRevivePanel())) {
+        pf::Button* button = revive->getReviveButton();
+        if (!revive->isClosed() && button != nullptr && button->isEnabled()) {
+            // The tap may close and remove the panel: count by the stock.
+            GlobalData* data = GlobalData::getInstance();
+            const int before = data->getNumOfRevives();
+            tap(button);
+            if (data->getNumOfRevives() < before)
+                ++m_nRevives;
         }
         return;
     }

@@ -2,8 +2,9 @@
 // once per frame it looks at the running run layer and acts like a player's
 // touch on the HUD: it takes off where the hero's jump plan (or, without one,
 // the course ahead) asks for a jump, jumps again over a gap, answers the
-// tutorial hints with their button, and presses the condition panel's start and
-// the revive offer's button while those panels are shown. Reads game state only.
+// tutorial hints with their button, and taps the condition panel's start and the
+// revive offer's button (once it is live) while those panels are shown. Reads
+// game state only; acts only through the HUD and touches.
 #pragma once
 
 class JumpPilot

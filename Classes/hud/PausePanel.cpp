@@ -5,17 +5,12 @@
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
 #include "foundation/Utils.h"
+#include "hud/EnergyPrompt.h"
 #include "hud/IconButton.h"
-#include "platform/actions/Call.h"
-#include "platform/actions/Delay.h"
-#include "platform/actions/EaseBackOut.h"
+#include "hud/ModalBackdrop.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/base/Log.h"
-#include "platform/actions/MoveBy.h"
-#include "platform/actions/ScaleTo.h"
-#include "platform/actions/Sequence.h"
-#include "platform/actions/Spawn.h"
 #include "platform/nodes/Sprite.h"
 #include "SceneWrapper.h"
 #include "screens/BrakmoorShop.h"
@@ -69,14 +64,8 @@ bool PausePanel::init()
     const float width = GlobalData::sScreenWidth;
     const float height = GlobalData::sScreenHeight;
 
-    pf::Button* backdrop = pf::Button::create("Images/ui/black.png");
-    const pf::Size image = backdrop->getContentSize();
-    if (image.width > 0.0f && image.height > 0.0f)
-        backdrop->setScale(width / image.width, height / image.height);
-    backdrop->setOpacity(192);
-    backdrop->setZoomScale(0.2f);
-    backdrop->setPosition(width * 0.5f, height * 0.5f);
-    addChild(backdrop);
+    if (pf::Button* backdrop = ModalBackdrop::create(192, width, height))
+        addChild(backdrop);
 
     IconButton* resume = makeMenuButton("Images/ui/btnContinue.png", "Images/ui/btnContinue2.png",
                                         pf::Vec2(38.0f, -20.0f), 0.83f);
@@ -141,17 +130,7 @@ void PausePanel::replayCallback(pf::Ref*)
     GlobalData* data = GlobalData::getInstance();
     ZorvaneGame::TalkingSDK_level_Failed(data->getGameMode(), reportedLevel(), 2);
     if (!checkEnergyForNewGame()) {
-        doAction1();
-        m_energyPrompt = pf::Sprite::create("Images/ui/textSpiritPrompt.png");
-        if (m_energyPrompt == nullptr)
-            m_energyPrompt = pf::Sprite::create();
-        m_energyPrompt->setPosition(640.0f, 360.0f);
-        m_energyPrompt->setScale(0.1f);
-        addChild(m_energyPrompt);
-        m_energyPrompt->runAction(pf::EaseBackOut::create(pf::ScaleTo::create(0.5f, 1.0f)));
-        m_energyPrompt->runAction(pf::Sequence::create(
-            pf::EaseBackOut::create(pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 200.0f))), pf::Delay::create(2.0f),
-            pf::Call::create([this] { doAction1(); })));
+        EnergyPrompt::show(this, 0, EnergyPrompt::energy(false), m_energyPrompt);
         return;
     }
     GlobalData::clearPauseBits(kRunPauseBits);
@@ -191,10 +170,5 @@ void PausePanel::onTouchEnded(pf::Touch*, pf::Event*) {}
 
 void PausePanel::doAction1()
 {
-    if (m_energyPrompt == nullptr)
-        return;
-    pf::Sprite* prompt = m_energyPrompt;
-    m_energyPrompt = nullptr;
-    prompt->stopAllActions();
-    prompt->removeFromParentAndCleanup(true);
+    EnergyPrompt::remove(m_energyPrompt);
 }

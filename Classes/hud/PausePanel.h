@@ -7,8 +7,8 @@
 
 namespace pf {
 class Event;
+class Node;
 class Ref;
-class Sprite;
 class Touch;
 }
 
@@ -32,11 +32,12 @@ public:
     // Ends the energy prompt.
     void doAction1();
 
-    pf::Sprite* getEnergyPrompt() const { return m_energyPrompt; }
+    // The prompt's holder (an `EnergyPrompt`), a child of the panel while shown.
+    pf::Node* getEnergyPrompt() const { return m_energyPrompt; }
 
 protected:
     PausePanel() = default;
 
 private:
-    pf::Sprite* m_energyPrompt = nullptr;  // child while shown
+    pf::Node* m_energyPrompt = nullptr;  // child while shown
 };

@@ -134,4 +134,33 @@ TEST_F(RunPanelsTest, ARevivePutsTheHeroBackIntoTheRun)
     EXPECT_EQ(countOf(UserEvent::STAGE_END), 0);
 }
 
+TEST_F(RunPanelsTest, ThePilotTapsTheReviveButtonOnceItIsLive)
+{
+    GlobalData* data = GlobalData::getInstance();
+    data->setGameMode(GlobalData::GAME_MODE_INFINITY);
+    data->setWolfPlayer(false);
+    data->incrNumOfRevives(1 - data->getNumOfRevives());
+    start(RabbitInfinity::createScene());
+    ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() != nullptr; }, 120.0f, nullptr));
+    auto* offer = dynamic_cast<RevivePanel*>(layer()->getRevivePanel());
+    ASSERT_NE(offer, nullptr);
+    ASSERT_FALSE(offer->getReviveButton()->isEnabled());
+    JumpPilot pilot;
+    // While the offer opens the pilot's tap does nothing; once the button is
+    // live the tap fires it.
+    bool tapped = false;
+    for (int i = 0; i < static_cast<int>(1.5f / kFrame) && !tapped; ++i) {
+        frames(1);
+        tapped = offer->getReviveButton()->isEnabled();
+        pilot.step();
+        EXPECT_EQ(countOf(UserEvent::REVIVE), tapped ? 1 : 0) << "frame " << i;
+    }
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(pilot.getRevives(), 1);
+    EXPECT_EQ(data->getNumOfRevives(), 0);
+    ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() == nullptr; }, 2.0f, &pilot));
+    EXPECT_EQ(countOf(UserEvent::REVIVE), 1);
+    EXPECT_EQ(countOf(UserEvent::STAGE_END), 0);
+}
+
 } // namespace

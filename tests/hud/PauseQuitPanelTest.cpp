@@ -11,6 +11,7 @@
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/nodes/Sprite.h"
+#include "platform/ui/Button.h"
 
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ TEST_F(PauseQuitPanelTest, ThePauseMenuFollowsModeAndTutorial)
         GlobalData::getInstance()->setGameMode(row.mode);
         PausePanel* panel = PausePanel::create();
         ASSERT_NE(panel, nullptr) << row.name;
+        // Lowest, a dimmed backdrop over the whole screen takes stray touches.
+        auto* backdrop = dynamic_cast<pf::Button*>(panel->getChildren().front());
+        ASSERT_NE(backdrop, nullptr) << row.name;
+        EXPECT_EQ(backdrop->getOpacity(), 192) << row.name;
+        EXPECT_EQ(backdrop->getPosition(), pf::Vec2(640.0f, 360.0f)) << row.name;
         for (const auto& button : row.centre) {
             pf::Node* node = panel->getChildByName(button.first);
             ASSERT_NE(node, nullptr) << row.name << " " << button.first;
@@ -103,20 +109,41 @@ TEST_F(PauseQuitPanelTest, ReplayRestartsWhenTheEnergyAllowsElseShowsThePrompt)
     sent.clear();
     GlobalData::setPauseFlags(0x07);
     panel->replayCallback(nullptr);
-    pf::Sprite* prompt = panel->getEnergyPrompt();
+    // The prompt is a holder on the panel with the picture as its only child.
+    auto pictureOf = [](pf::Node* holder) -> pf::Sprite* {
+        if (holder == nullptr || holder->getChildrenCount() != 1)
+            return nullptr;
+        return dynamic_cast<pf::Sprite*>(holder->getChildren().front());
+    };
+    pf::Node* prompt = panel->getEnergyPrompt();
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(prompt->getPosition(), pf::Vec2(640.0f, 360.0f));
-    EXPECT_FLOAT_EQ(prompt->getScale(), 0.1f);
+    EXPECT_EQ(prompt->getParent(), panel);
+    pf::Sprite* picture = pictureOf(prompt);
+    ASSERT_NE(picture, nullptr) << "no backdrop under the pause menu's prompt";
+    EXPECT_EQ(picture->getPosition(), pf::Vec2(640.0f, 360.0f));
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.1f);
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(GlobalData::getPauseFlags(), 0x07u) << "the run stays paused";
     panel->replayCallback(nullptr);
     EXPECT_NE(panel->getEnergyPrompt(), prompt) << "a new prompt replaces the old one";
     EXPECT_EQ(prompt->getParent(), nullptr);
     prompt = panel->getEnergyPrompt();
+    picture = pictureOf(prompt);
+    ASSERT_NE(picture, nullptr);
     frames(15);
-    EXPECT_NEAR(prompt->getPositionY(), 560.0f, 0.5f);
-    frames(61);
+    EXPECT_NEAR(picture->getPositionY(), 560.0f, 0.5f);
+    EXPECT_NEAR(picture->getScale(), 1.0f, 0.01f);
+    frames(57);
+    EXPECT_EQ(panel->getEnergyPrompt(), prompt) << "it stays 2 s after growing";
+    frames(4);
     EXPECT_EQ(panel->getEnergyPrompt(), nullptr);
+
+    panel->replayCallback(nullptr);
+    prompt = panel->getEnergyPrompt();
+    ASSERT_NE(prompt, nullptr);
+    panel->doAction1();
+    EXPECT_EQ(panel->getEnergyPrompt(), nullptr);
+    EXPECT_EQ(prompt->getParent(), nullptr) << "doAction1 ends the prompt at once";
 }
 
 TEST_F(PauseQuitPanelTest, PushKeepsTheFirstFlagsAndPopFollowsThem)

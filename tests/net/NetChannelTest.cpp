@@ -466,7 +466,7 @@ private:
 enum class FaultRule {
     NoResponse,   // retried after the growing wait, kept whatever its kind
     ServerError,  // the same for a request that must not be lost; a discardable one is dropped
-    Unmatched,    // a reply that matches no request: sent again, never lost
+    Unmatched,    // a reply that matches no request: sent again after the growing wait
 };
 
 struct ServerFault {
@@ -566,40 +566,23 @@ TEST_F(NetTest, ServerFaultMatrix)
             auto sends = [&] {
                 return (m_server.hitCount() - hitsBefore) + size_t(garbage.accepted() - acceptedBefore);
             };
-            switch (fault.rule) {
-            case FaultRule::NoResponse:
-            case FaultRule::ServerError:
-                if (fault.rule == FaultRule::ServerError && !mustKeep) {
-                    // Sent once, dropped, and the channel pauses for 1 s.
-                    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }, dt));
-                    EXPECT_EQ(1u, sends());
-                    EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay());
-                    EXPECT_GT(game()->getSendTimer(), 0.0f);
-                    break;
-                }
+            if (fault.rule == FaultRule::ServerError && !mustKeep) {
+                // Sent once, dropped, and the channel pauses for 1 s.
+                ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }, dt));
+                EXPECT_EQ(1u, sends());
+                EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay());
+                EXPECT_GT(game()->getSendTimer(), 0.0f);
+            } else if (fault.rule == FaultRule::Unmatched && !mustKeep) {
+                // Sent again after the growing wait until its count of sends is used.
+                EXPECT_EQ((std::vector<float>{2, 5, 8, 11}), measureWaits(game(), 4, dt, timedTick));
+                ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }, dt, 60.0));
+                EXPECT_EQ(5u, sends());
+                EXPECT_FLOAT_EQ(17.0f, game()->getRetryDelay());
+            } else {
                 EXPECT_EQ((std::vector<float>{2, 5}), measureWaits(game(), 2, dt, timedTick));
                 ASSERT_TRUE(tickUntil([&] { return !game()->isBusy(); }, dt, 30.0));
                 EXPECT_EQ(1u, game()->getQueueSize());
                 EXPECT_EQ(3u, sends());
-                break;
-            case FaultRule::Unmatched: {
-                // At most one send per tick; a discardable request stops at its count.
-                int ticks = 0;
-                for (; ticks < 40; ++ticks) {
-                    timedTick();
-                    // Frames alone let the exchange end before the next tick may send.
-                    ASSERT_TRUE(framesUntil([&] { return !game()->isBusy(); }, 30.0));
-                }
-                EXPECT_LE(sends(), size_t(ticks + 1));
-                if (mustKeep) {
-                    EXPECT_EQ(1u, game()->getQueueSize());
-                    EXPECT_GE(sends(), 2u);
-                } else {
-                    ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0; }, dt, 60.0));
-                    EXPECT_EQ(5u, sends());
-                }
-                break;
-            }
             }
             m_server.release();
             EXPECT_LT(slowestTick, 0.5);
