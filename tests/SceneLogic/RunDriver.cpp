@@ -135,7 +135,12 @@ void RunDriver::frame()
 
 void RunDriver::beforeStep()
 {
-    // Without a revive panel the offer is taken at once (the pilot presses a shown one).
+    // Without a revive panel the offer is taken at once; a shown one is the
+    // pilot's to press, and the request is answered by it.
+    if (m_reviveAsked && layer() != nullptr && layer()->getRevivePanel() != nullptr) {
+        m_reviveAsked = false;
+        return;
+    }
     if (m_reviveAsked && layer() != nullptr && layer()->getRevivePanel() == nullptr) {
         m_reviveAsked = false;
         ++m_revives;
