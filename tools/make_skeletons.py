@@ -40,13 +40,14 @@ HERO_ANIMATIONS = [
 ]
 
 SKELETONS = [
-    # name (path without extension), page size, animations, skins
-    ("skarrow/sk", (1024, 512), HERO_ANIMATIONS, ["default", "sk1", "sk2", "sk3"]),
-    ("pelvor/pv", (1024, 512), HERO_ANIMATIONS, ["default", "pv1", "pv2", "pv3"]),
+    # name (path without extension), page size, animations, skins. Without art the
+    # page's picture stands in for the whole figure, so a page is the figure's size.
+    ("skarrow/sk", (128, 192), HERO_ANIMATIONS, ["default", "sk1", "sk2", "sk3"]),
+    ("pelvor/pv", (128, 192), HERO_ANIMATIONS, ["default", "pv1", "pv2", "pv3"]),
     # shieldCrash ends within the 0.5 s after which the crashed shield is removed.
-    ("shield/skeleton", (256, 256), [("shieldNormal", 15 / 30), ("shieldCrash", 15 / 30)], ["default"]),
-    ("wuya/wuya", (256, 128), [("fly", 12 / 30)], ["default"]),
-    ("qingwa/skeleton", (256, 256), [("idle", 30 / 30), ("jump", 12 / 30), ("fall", 12 / 30)], ["default"]),
+    ("shield/skeleton", (160, 160), [("shieldNormal", 15 / 30), ("shieldCrash", 15 / 30)], ["default"]),
+    ("wuya/wuya", (96, 64), [("fly", 12 / 30)], ["default"]),
+    ("qingwa/skeleton", (96, 96), [("idle", 30 / 30), ("jump", 12 / 30), ("fall", 12 / 30)], ["default"]),
 ]
 for side in ("skdj", "pvdj"):
     for category in (1, 2, 3):
