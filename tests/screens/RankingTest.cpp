@@ -82,6 +82,8 @@ public:
     {
         for (const std::string& path : std::set<std::string>(m_held))
             release(path);
+        // The handler uses the members below: no request may run past them.
+        m_server.stop();
     }
 
     void answer(const std::string& path, const Answer& answer)

@@ -59,9 +59,10 @@ protected:
     }
 
     std::string m_root;
-    LoopbackServer m_server;
     std::mutex m_mutex;
     std::vector<Seen> m_seen;
+    // Last, so that it stops before the members its handlers use go.
+    LoopbackServer m_server;
 };
 
 TEST_F(DesktopHostTest, ALaunchLogsInAndTheExitLogsOut)

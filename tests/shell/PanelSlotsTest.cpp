@@ -282,9 +282,10 @@ protected:
     size_t gameQueue() { return NetService::getInstance()->getGameChannel()->getQueueSize(); }
     size_t logQueue() { return NetService::getInstance()->getLogChannel()->getQueueSize(); }
 
-    LoopbackServer m_server;
     std::mutex m_mutex;
     std::vector<std::string> m_targets;
+    // Last, so that it stops before the members its handlers use go.
+    LoopbackServer m_server;
 };
 
 TEST_F(StageEndTest, EndlessRunSavesItsProgressAndOpensTheRanking)

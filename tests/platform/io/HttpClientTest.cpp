@@ -145,12 +145,13 @@ protected:
         return request;
     }
 
-    LoopbackServer m_server;
     int m_port = 0;
     std::mutex m_mutex;
     std::vector<Seen> m_seen;
     Gate m_gate;
     std::atomic<bool> m_slowEntered{false};
+    // Last, so that it stops before the members its handlers use go.
+    LoopbackServer m_server;
 };
 
 struct Outcome {
