@@ -4,6 +4,7 @@
 #include "foundation/Utils.h"
 #include "platform/actions/Delay.h"
 #include "platform/actions/EaseSineIn.h"
+#include "platform/actions/EaseSineInOut.h"
 #include "platform/actions/EaseSineOut.h"
 #include "platform/actions/Repeat.h"
 #include "platform/actions/RepeatForever.h"
@@ -38,6 +39,16 @@ void PanelParts::swellForever(pf::Node* node)
     node->runAction(pf::RepeatForever::create(pf::Sequence::create(
         pf::Repeat::create(pf::Sequence::create(pf::EaseSineOut::create(grow), pf::EaseSineIn::create(grow->reverse())), 2),
         pf::Delay::create(1.4f))));
+}
+
+void PanelParts::pulseTitle(pf::Node* title)
+{
+    if (title == nullptr)
+        return;
+    title->stopAllActions();
+    pf::ScaleBy* grow = pf::ScaleBy::create(0.8f, 1.15f);
+    title->runAction(pf::RepeatForever::create(
+        pf::Sequence::create(pf::EaseSineInOut::create(grow), pf::EaseSineInOut::create(grow->reverse()))));
 }
 
 void PanelParts::leaveForUpgrade()

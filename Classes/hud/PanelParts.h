@@ -18,6 +18,9 @@ public:
     // Two quick swells of `node` by 1.1 (0.2 s out sine, 0.2 s back sine), then
     // 1.4 s of rest, forever.
     static void swellForever(pf::Node* node);
+    // Stops what `title` runs, then scales it by 1.15 and back (0.8 s each leg,
+    // sine in-out) forever; nothing for null.
+    static void pulseTitle(pf::Node* title);
     // The click sound, then the upgrade screen (the entry screen) in place of
     // the running scene when it can be made.
     static void leaveForUpgrade();

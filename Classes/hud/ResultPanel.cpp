@@ -467,12 +467,7 @@ void ResultPanel::update(float dt)
 
 void ResultPanel::doAction11()
 {
-    if (m_title == nullptr)
-        return;
-    m_title->stopAllActions();
-    pf::ScaleBy* grow = pf::ScaleBy::create(0.8f, 1.15f);
-    m_title->runAction(pf::RepeatForever::create(
-        pf::Sequence::create(pf::EaseSineInOut::create(grow), pf::EaseSineInOut::create(grow->reverse()))));
+    PanelParts::pulseTitle(m_title);
 }
 
 void ResultPanel::doAction12()
