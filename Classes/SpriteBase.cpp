@@ -1,5 +1,7 @@
 #include "SpriteBase.h"
 
+#include "platform/ui/Button.h"
+
 SpriteBase::~SpriteBase()
 {
     m_customListeners.removeAllCustomEventListeners();
@@ -30,4 +32,16 @@ void SpriteBase::onExitTransitionDidStart()
 {
     pf::Sprite::onExitTransitionDidStart();
     m_customListeners.enableAllCustomEventListeners(false);
+}
+
+pf::Button* SpriteBase::addHomeButton(float height, const std::function<void(pf::Ref*)>& onClick)
+{
+    pf::Button* home = pf::Button::create("Images/ui/btnNext.png");
+    home->setName("home");
+    home->setScale(-0.8f, 0.8f);
+    home->setZoomScale(-0.2f);
+    home->setPosition(64.0f, height - 64.0f);
+    home->addClickEventListener(onClick);
+    addChild(home);
+    return home;
 }

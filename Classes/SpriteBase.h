@@ -7,7 +7,12 @@
 #include "foundation/CustomListenerList.h"
 #include "platform/nodes/Sprite.h"
 
+#include <functional>
 #include <string>
+
+namespace pf {
+class Button;
+}
 
 class SpriteBase : public pf::Sprite
 {
@@ -27,6 +32,10 @@ public:
 protected:
     SpriteBase() = default;
     ~SpriteBase() override;
+
+    // Adds the "home" button, the mirrored next arrow, at the top-left corner of
+    // a screen `height` high; a click calls `onClick`.
+    pf::Button* addHomeButton(float height, const std::function<void(pf::Ref*)>& onClick);
 
 private:
     CustomListenerList m_customListeners;

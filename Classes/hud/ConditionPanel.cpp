@@ -10,6 +10,7 @@
 #include "hud/ConditionLine.h"
 #include "hud/IconButton.h"
 #include "hud/ModalBackdrop.h"
+#include "hud/PanelParts.h"
 #include "platform/ui/Button.h"
 #include "platform/actions/Delay.h"
 #include "platform/actions/EaseSineIn.h"
@@ -25,11 +26,8 @@
 #include "platform/actions/ScaleBy.h"
 #include "platform/actions/Sequence.h"
 #include "platform/nodes/Sprite.h"
-#include "SceneWrapper.h"
 #include "screens/BrakmoorShop.h"
-#include "screens/EntryScene.h"
 #include "screens/StageLevelButton.h"
-#include "screens/UpgradePanel.h"
 
 #include <algorithm>
 #include <new>
@@ -37,20 +35,6 @@
 
 namespace {
 const char* const kClickSound = "Audio/click.ogg";
-
-pf::Sprite* addSprite(pf::Node* parent, const char* image, float x, float y, bool mirrored,
-                      const pf::Vec2& anchor = pf::Vec2(0.5f, 0.5f))
-{
-    pf::Sprite* sprite = pf::Sprite::create(image);
-    if (sprite == nullptr)
-        return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(x, y);
-    if (mirrored)
-        sprite->setScaleX(-1.0f);
-    parent->addChild(sprite);
-    return sprite;
-}
 } // namespace
 
 ConditionPanel* ConditionPanel::create()
@@ -99,34 +83,24 @@ bool ConditionPanel::init()
     shop->addClickEventListener([this](pf::Ref* sender) { onClickShopBtnCallback(sender); });
     addChild(shop);
 
-    pf::Button* home = pf::Button::create("Images/ui/btnNext.png");
-    home->setName("home");
-    home->setScale(-0.8f, 0.8f);
-    home->setZoomScale(-0.2f);
-    home->setPosition(64.0f, GlobalData::sScreenHeight - 64.0f);
-    home->addClickEventListener([this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
-    addChild(home);
+    addHomeButton(GlobalData::sScreenHeight, [this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
     return true;
 }
 
 void ConditionPanel::addScenery()
 {
-    addSprite(this, "Scenarios/straw.png", 60.0f, 20.0f, false);
-    addSprite(this, "Scenarios/straw.png", 160.0f, 30.0f, true);
-    addSprite(this, "Scenarios/straw.png", 925.0f, 20.0f, true);
-    addSprite(this, "Scenarios/straw.png", 1155.0f, 32.0f, true);
-    if (pf::Sprite* spider = addSprite(this, "Images/ui/stage/arachnid.png", 94.0f, 60.0f, true)) {
+    PanelParts::addSprite(this, "Scenarios/straw.png", 60.0f, 20.0f, false);
+    PanelParts::addSprite(this, "Scenarios/straw.png", 160.0f, 30.0f, true);
+    PanelParts::addSprite(this, "Scenarios/straw.png", 925.0f, 20.0f, true);
+    PanelParts::addSprite(this, "Scenarios/straw.png", 1155.0f, 32.0f, true);
+    if (pf::Sprite* spider = PanelParts::addSprite(this, "Images/ui/stage/arachnid.png", 94.0f, 60.0f, true)) {
         pf::MoveBy* up = pf::MoveBy::create(0.5f, pf::Vec2(0.0f, 10.0f));
         spider->runAction(pf::RepeatForever::create(
             pf::Sequence::create(pf::EaseSineInOut::create(up), pf::EaseSineInOut::create(up->reverse()))));
     }
-    if (pf::Sprite* swamp = addSprite(this, "Images/ui/stage/swamm.png", 1040.0f, -10.0f, false, pf::Vec2(0.5f, 0.0f))) {
-        pf::ScaleBy* grow = pf::ScaleBy::create(0.2f, 1.1f);
-        swamp->runAction(pf::RepeatForever::create(pf::Sequence::create(
-            pf::Repeat::create(pf::Sequence::create(pf::EaseSineOut::create(grow), pf::EaseSineIn::create(grow->reverse())), 2),
-            pf::Delay::create(1.4f))));
-    }
-    if (pf::Sprite* owl = addSprite(this, "Images/ui/stage/nightOwl.png", 1152.0f, -14.0f, false, pf::Vec2(0.5f, 0.0f))) {
+    if (pf::Sprite* swamp = PanelParts::addSprite(this, "Images/ui/stage/swamm.png", 1040.0f, -10.0f, false, pf::Vec2(0.5f, 0.0f)))
+        PanelParts::swellForever(swamp);
+    if (pf::Sprite* owl = PanelParts::addSprite(this, "Images/ui/stage/nightOwl.png", 1152.0f, -14.0f, false, pf::Vec2(0.5f, 0.0f))) {
         pf::JumpBy* right = pf::JumpBy::create(0.5f, pf::Vec2(30.0f, 0.0f), 5.0f, 2);
         owl->runAction(pf::RepeatForever::create(
             pf::Sequence::create(right, pf::Delay::create(2.0f), right->reverse(), pf::Delay::create(2.0f))));
@@ -179,14 +153,10 @@ void ConditionPanel::onClickShopBtnCallback(pf::Ref*)
 
 void ConditionPanel::onClickHomeBtnHandler(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
-    if (SceneWrapper* scene = UpgradePanel::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForUpgrade();
 }
 
 void ConditionPanel::onClickCloseBtnCallback(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
-    if (SceneWrapper* scene = EntryScene::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForEntry();
 }

@@ -6,6 +6,7 @@
 #include "data/LevelConfig.h"
 #include "foundation/Utils.h"
 #include "hud/ModalBackdrop.h"
+#include "hud/PanelParts.h"
 #include "platform/ui/Button.h"
 #include "platform/actions/Call.h"
 #include "platform/actions/EaseBounceOut.h"
@@ -20,9 +21,6 @@
 #include "platform/actions/Sequence.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/nodes/TextureCache.h"
-#include "SceneWrapper.h"
-#include "screens/EntryScene.h"
-#include "screens/UpgradePanel.h"
 
 #include <new>
 
@@ -93,14 +91,8 @@ bool FailedPanel::init()
     select->addClickEventListener([this](pf::Ref* sender) { onClickCloseBtnCallback(sender); });
     addChild(select);
 
-    pf::Button* home = pf::Button::create("Images/ui/btnNext.png");
-    home->setName("home");
-    home->setScale(-0.8f, 0.8f);
-    home->setZoomScale(-0.2f);
+    pf::Button* home = addHomeButton(height, [this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
     home->setPressedActionEnabled(false);
-    home->setPosition(64.0f, height - 64.0f);
-    home->addClickEventListener([this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
-    addChild(home);
 
     ZorvaneGame::TalkingSDK_level_Failed(GlobalData::GAME_MODE_STAGE, GlobalData::getInstance()->getStageLevel(), 1);
     playSoundEffect("Audio/fuhuo.ogg", false);
@@ -111,12 +103,7 @@ void FailedPanel::setDataItem(ConditionItem*) {}
 
 void FailedPanel::doAction11()
 {
-    if (m_title == nullptr)
-        return;
-    m_title->stopAllActions();
-    pf::ScaleBy* grow = pf::ScaleBy::create(0.8f, 1.15f);
-    m_title->runAction(pf::RepeatForever::create(
-        pf::Sequence::create(pf::EaseSineInOut::create(grow), pf::EaseSineInOut::create(grow->reverse()))));
+    PanelParts::pulseTitle(m_title);
 }
 
 void FailedPanel::onClickRestartBtnCallback(pf::Ref*)
@@ -130,14 +117,10 @@ void FailedPanel::onClickRestartBtnCallback(pf::Ref*)
 
 void FailedPanel::onClickCloseBtnCallback(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
-    if (SceneWrapper* scene = EntryScene::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForEntry();
 }
 
 void FailedPanel::onClickHomeBtnHandler(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
-    if (SceneWrapper* scene = UpgradePanel::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForUpgrade();
 }

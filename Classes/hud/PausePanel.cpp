@@ -106,13 +106,7 @@ bool PausePanel::init()
     shop->addClickEventListener([this](pf::Ref* sender) { onClickShopBtnHandler(sender); });
     addChild(shop);
 
-    pf::Button* home = pf::Button::create("Images/ui/btnNext.png");
-    home->setName("home");
-    home->setScale(-0.8f, 0.8f);
-    home->setZoomScale(-0.2f);
-    home->setPosition(64.0f, height - 64.0f);
-    home->addClickEventListener([this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
-    addChild(home);
+    addHomeButton(height, [this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/Utils.h"
 #include "hud/EnergyPrompt.h"
 #include "hud/ModalBackdrop.h"
+#include "hud/PanelParts.h"
 #include "hud/PortraitSkeleton.h"
 #include "hud/PropItemWrapper.h"
 #include "hud/RewardEffectItem.h"
@@ -35,10 +36,7 @@
 #include "platform/skeleton/SkeletonNode.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/nodes/TextureCache.h"
-#include "SceneWrapper.h"
-#include "screens/EntryScene.h"
 #include "screens/StageLevelButton.h"
-#include "screens/UpgradePanel.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,20 +51,6 @@ constexpr float kSnailSpeed = 50.0f;
 constexpr float kSnailLeftEnd = 440.0f;
 constexpr float kSnailRightEnd = 800.0f;
 constexpr int kButtonLayerZOrder = 600;
-
-pf::Sprite* addSprite(pf::Node* parent, const char* image, float x, float y, bool mirrored,
-                      const pf::Vec2& anchor = pf::Vec2(0.5f, 0.5f))
-{
-    pf::Sprite* sprite = pf::Sprite::create(image);
-    if (sprite == nullptr)
-        return nullptr;
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(x, y);
-    if (mirrored)
-        sprite->setScaleX(-1.0f);
-    parent->addChild(sprite);
-    return sprite;
-}
 
 pf::FiniteTimeAction* shake()
 {
@@ -170,24 +154,20 @@ bool ResultPanel::init()
     m_buttonLayer = pf::Node::create();
     m_buttonLayer->retain();
 
-    if (pf::Sprite* frog = addSprite(this, "Images/ui/stage/bigFrog.png", 176.0f, -10.0f, false, pf::Vec2(0.5f, 0.0f))) {
-        pf::ScaleBy* grow = pf::ScaleBy::create(0.2f, 1.1f);
-        frog->runAction(pf::RepeatForever::create(pf::Sequence::create(
-            pf::Repeat::create(pf::Sequence::create(pf::EaseSineOut::create(grow), pf::EaseSineIn::create(grow->reverse())), 2),
-            pf::Delay::create(1.4f))));
-    }
-    addSprite(this, "Scenarios/straw.png", 130.0f, 30.0f, false);
-    addSprite(this, "Scenarios/straw.png", 280.0f, 15.0f, true);
-    addSprite(this, "Scenarios/straw.png", 990.0f, 20.0f, false);
-    addSprite(this, "Scenarios/straw.png", 1155.0f, 32.0f, true);
-    if (pf::Sprite* tortoise = addSprite(this, "Images/ui/stage/tortoise.png", 1046.0f, -8.0f, true, pf::Vec2(0.5f, 0.0f))) {
+    if (pf::Sprite* frog = PanelParts::addSprite(this, "Images/ui/stage/bigFrog.png", 176.0f, -10.0f, false, pf::Vec2(0.5f, 0.0f)))
+        PanelParts::swellForever(frog);
+    PanelParts::addSprite(this, "Scenarios/straw.png", 130.0f, 30.0f, false);
+    PanelParts::addSprite(this, "Scenarios/straw.png", 280.0f, 15.0f, true);
+    PanelParts::addSprite(this, "Scenarios/straw.png", 990.0f, 20.0f, false);
+    PanelParts::addSprite(this, "Scenarios/straw.png", 1155.0f, 32.0f, true);
+    if (pf::Sprite* tortoise = PanelParts::addSprite(this, "Images/ui/stage/tortoise.png", 1046.0f, -8.0f, true, pf::Vec2(0.5f, 0.0f))) {
         tortoise->runAction(pf::RepeatForever::create(pf::Sequence::create(
             shake(), pf::MoveBy::create(1.2f, pf::Vec2(0.0f, -35.0f)), pf::Delay::create(3.0f), shake(),
             pf::MoveBy::create(1.2f, pf::Vec2(0.0f, 35.0f)), pf::Delay::create(3.0f))));
     }
-    m_snail = addSprite(this, "Images/snail.png", 680.0f, -22.0f, false, pf::Vec2(0.5f, 0.0f));
+    m_snail = PanelParts::addSprite(this, "Images/snail.png", 680.0f, -22.0f, false, pf::Vec2(0.5f, 0.0f));
 
-    m_title = addSprite(m_summaryPage, "Images/ui/stage/wellDone.png", 422.4f, 820.0f, false);
+    m_title = PanelParts::addSprite(m_summaryPage, "Images/ui/stage/wellDone.png", 422.4f, 820.0f, false);
     if (m_title != nullptr) {
         m_title->runAction(pf::Sequence::create(
             pf::EaseBounceOut::create(pf::MoveTo::create(0.7f, pf::Vec2(422.4f, 570.0f))),
@@ -487,12 +467,7 @@ void ResultPanel::update(float dt)
 
 void ResultPanel::doAction11()
 {
-    if (m_title == nullptr)
-        return;
-    m_title->stopAllActions();
-    pf::ScaleBy* grow = pf::ScaleBy::create(0.8f, 1.15f);
-    m_title->runAction(pf::RepeatForever::create(
-        pf::Sequence::create(pf::EaseSineInOut::create(grow), pf::EaseSineInOut::create(grow->reverse()))));
+    PanelParts::pulseTitle(m_title);
 }
 
 void ResultPanel::doAction12()
@@ -547,14 +522,10 @@ void ResultPanel::onClickNextBtnCallback(pf::Ref*)
 
 void ResultPanel::onClickHomeBtnHandler(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
-    if (SceneWrapper* scene = UpgradePanel::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForUpgrade();
 }
 
 void ResultPanel::onClickCloseBtnCallback(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
-    if (SceneWrapper* scene = EntryScene::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForEntry();
 }

@@ -8,11 +8,7 @@
 
 SceneWrapper* AboutPanel::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    AboutPanel* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<AboutPanel>();
 }
 
 AboutPanel* AboutPanel::create()

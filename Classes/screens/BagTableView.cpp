@@ -9,8 +9,8 @@
 #include "platform/nodes/Sprite.h"
 #include "platform/ui/TableView.h"
 #include "screens/BagTableViewCell.h"
+#include "screens/ScreenParts.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -104,21 +104,15 @@ pf::Size BagTableView::tableCellSizeForIndex(pf::TableView*, ssize_t)
 
 pf::TableViewCell* BagTableView::tableCellAtIndex(pf::TableView* table, ssize_t idx)
 {
-    auto* cell = dynamic_cast<BagTableViewCell*>(table->dequeueCell());
-    if (cell == nullptr)
-        cell = BagTableViewCell::create();
-    if (cell != nullptr && idx >= 0 && idx < static_cast<ssize_t>(m_ownedNames.size()))
-        cell->setData(m_ownedNames[idx]);
-    return cell;
+    return ScreenParts::nameCell<BagTableViewCell>(table, idx, m_ownedNames);
 }
 
 void BagTableView::scrollViewDidScroll(pf::TableView* table)
 {
     if (m_scrollbar == nullptr || table == nullptr)
         return;
-    const float range = std::max(table->maxContainerOffset().y - table->minContainerOffset().y, 1.0f);
-    const float y = 320.0f - (table->getContentOffset().y / range + 1.0f) * 266.0f;
-    m_scrollbar->setPositionY(std::min(std::max(y, 54.0f), 320.0f));
+    m_scrollbar->setPositionY(ScreenParts::scrollbarY(table->getContentOffset().y, table->minContainerOffset().y,
+                                                      table->maxContainerOffset().y, 320.0f, 266.0f, 54.0f));
 }
 
 void BagTableView::scrollViewDidZoom(pf::TableView*)

@@ -43,11 +43,7 @@ int liveCount(const std::string& name)
 
 SceneWrapper* BrakmoorShop::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    BrakmoorShop* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<BrakmoorShop>();
 }
 
 BrakmoorShop* BrakmoorShop::create()

@@ -40,11 +40,7 @@ constexpr float kPromptSize = 36.0f;
 
 SceneWrapper* ChangeNameScene::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    ChangeNameScene* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<ChangeNameScene>();
 }
 
 ChangeNameScene* ChangeNameScene::create()

@@ -61,12 +61,7 @@ ChooseMode::~ChooseMode() = default;
 
 SceneWrapper* ChooseMode::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    ChooseMode* layer = create();
-    if (scene == nullptr || layer == nullptr)
-        return scene;
-    scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<ChooseMode>();
 }
 
 ChooseMode* ChooseMode::create()

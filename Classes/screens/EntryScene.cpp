@@ -42,11 +42,7 @@ pf::Button* makePageButton(pf::Node* parent, float x, bool mirrored)
 
 SceneWrapper* EntryScene::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    EntryScene* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<EntryScene>();
 }
 
 EntryScene* EntryScene::create()

@@ -6,14 +6,11 @@
 #include "foundation/Utils.h"
 #include "hud/IconButton.h"
 #include "platform/nodes/SystemLabel.h"
+#include "screens/ScreenParts.h"
 
 SceneWrapper* HelpPanel::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    HelpPanel* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<HelpPanel>();
 }
 
 HelpPanel* HelpPanel::create()

@@ -198,13 +198,7 @@ bool RankingPanel::init()
     shop->setPosition(1280.0f - shop->getContentSize().width * 0.5f, 360.0f);
     shop->addClickEventListener([this](pf::Ref* sender) { onClickShopBtnCallback(sender); });
     addChild(shop);
-    pf::Button* home = pf::Button::create("Images/ui/btnNext.png");
-    home->setName("home");
-    home->setScale(-0.8f, 0.8f);
-    home->setZoomScale(-0.2f);
-    home->setPosition(64.0f, height - 64.0f);
-    home->addClickEventListener([this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
-    addChild(home);
+    addHomeButton(height, [this](pf::Ref* sender) { onClickHomeBtnHandler(sender); });
 
     m_list = RankingTableView::create();
     if (m_list == nullptr)

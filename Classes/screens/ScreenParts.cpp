@@ -63,3 +63,9 @@ void ScreenParts::bobForever(pf::Node* node, const pf::Vec2& delta, float second
     pf::EaseSineInOut* move = pf::EaseSineInOut::create(pf::MoveBy::create(seconds, delta));
     node->runAction(pf::RepeatForever::create(pf::Sequence::create(move, move->reverse(), nullptr)));
 }
+
+float ScreenParts::scrollbarY(float offset, float minOffset, float maxOffset, float top, float travel, float bottom)
+{
+    const float range = std::max(maxOffset - minOffset, 1.0f);
+    return std::min(std::max(top - (offset / range + 1.0f) * travel, bottom), top);
+}

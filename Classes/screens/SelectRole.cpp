@@ -40,11 +40,7 @@ SelectRole::SelectRole() : m_guide(this) {}
 
 SceneWrapper* SelectRole::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    SelectRole* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<SelectRole>();
 }
 
 SelectRole* SelectRole::create()

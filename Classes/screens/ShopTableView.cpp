@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/ui/TableView.h"
+#include "screens/ScreenParts.h"
 #include "screens/ShopTableViewCell.h"
 
 #include <algorithm>
@@ -37,8 +38,7 @@ std::vector<std::string> ShopTableView::orderItems(const std::vector<std::string
 
 float ShopTableView::scrollbarY(float o, float min, float max)
 {
-    const float range = std::max(max - min, 1.0f);
-    return std::min(std::max(288.0f - (o / range + 1.0f) * 256.0f, 32.0f), 288.0f);
+    return ScreenParts::scrollbarY(o, min, max, 288.0f, 256.0f, 32.0f);
 }
 
 bool ShopTableView::init()
@@ -75,12 +75,7 @@ pf::Size ShopTableView::tableCellSizeForIndex(pf::TableView*, ssize_t)
 
 pf::TableViewCell* ShopTableView::tableCellAtIndex(pf::TableView* table, ssize_t idx)
 {
-    auto* cell = dynamic_cast<ShopTableViewCell*>(table->dequeueCell());
-    if (cell == nullptr)
-        cell = ShopTableViewCell::create();
-    if (cell != nullptr && idx >= 0 && idx < static_cast<ssize_t>(m_itemNames.size()))
-        cell->setData(m_itemNames[idx]);
-    return cell;
+    return ScreenParts::nameCell<ShopTableViewCell>(table, idx, m_itemNames);
 }
 
 void ShopTableView::scrollViewDidScroll(pf::TableView* table)

@@ -8,6 +8,7 @@
 #include "hud/IconButton.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/nodes/SystemLabel.h"
+#include "screens/ScreenParts.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ pf::CheckBox* makeSwitch(pf::Node* parent, const pf::Vec2& at, bool on, const ch
 
 SceneWrapper* SoundSetting::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    SoundSetting* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<SoundSetting>();
 }
 
 SoundSetting* SoundSetting::create()

@@ -158,11 +158,7 @@ UpgradePanel::~UpgradePanel()
 
 SceneWrapper* UpgradePanel::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    UpgradePanel* layer = create();
-    if (scene != nullptr && layer != nullptr)
-        scene->addChild(layer);
-    return scene;
+    return ScreenParts::wrapLayer<UpgradePanel>();
 }
 
 UpgradePanel* UpgradePanel::create()

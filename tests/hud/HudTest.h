@@ -3,21 +3,10 @@
 // widgets on; everything reset afterwards.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "support/SceneFixture.h"
 
-#include <string>
-
-namespace pf {
-class Scene;
-}
-
-class HudTest : public ::testing::Test
+class HudTest : public SceneFixture
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    static void frames(int count, float dt = 1.0f / 30.0f);
-
-    std::string m_dir;
-    pf::Scene* m_scene = nullptr;
+    HudTest() : SceneFixture("hud") {}
 };

@@ -3,21 +3,10 @@
 // afterwards.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "support/SceneFixture.h"
 
-#include <string>
-
-namespace pf {
-class Scene;
-}
-
-class ScreensTest : public ::testing::Test
+class ScreensTest : public SceneFixture
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    static void frames(int count, float dt = 1.0f / 30.0f);
-
-    std::string m_dir;
-    pf::Scene* m_scene = nullptr;
+    ScreensTest() : SceneFixture("screens") {}
 };

@@ -1,4 +1,4 @@
-#include "screens/ScreensTest.h"
+#include "support/SceneFixture.h"
 
 #include "data/GlobalData.h"
 #include "platform/scene/Engine.h"
@@ -7,9 +7,9 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestSupport.h"
 
-void ScreensTest::SetUp()
+void SceneFixture::SetUp()
 {
-    const std::string folder = GameTestSupport::makeTempFolder("screens");
+    const std::string folder = GameTestSupport::makeTempFolder(m_tag);
     ASSERT_FALSE(folder.empty());
     m_dir = folder + "/";
     pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
@@ -22,13 +22,13 @@ void ScreensTest::SetUp()
     frames(1);
 }
 
-void ScreensTest::TearDown()
+void SceneFixture::TearDown()
 {
     GameTestSupport::resetAll();
     GameTestSupport::removeFolder(m_dir);
 }
 
-void ScreensTest::frames(int count, float dt)
+void SceneFixture::frames(int count, float dt)
 {
     for (int i = 0; i < count; ++i)
         pf::Engine::getInstance()->step(dt);
