@@ -1,5 +1,7 @@
 #include "SceneLogic/BrakmoorSceneLayer.h"
 
+#include "SceneWrapper.h"
+
 #include "UserEvent.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/SceneObjectBase.h"
@@ -304,14 +306,52 @@ void BrakmoorSceneLayer::prepareScene()
 {
     if (MainPanel* hud = MainPanel::getInstance())
         hud->showSuperModeMask(false);
-    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+    scheduleDelayedStart();
 }
 
 void BrakmoorSceneLayer::delayStartGame(float dt)
 {
+    stepSceneOnce(dt);
+    holdRun();
+}
+
+SceneWrapper* BrakmoorSceneLayer::wrapNewLayer(BrakmoorSceneLayer* (*make)())
+{
+    SceneWrapper* scene = SceneWrapper::create();
+    BrakmoorSceneLayer* layer = make();
+    if (scene == nullptr || layer == nullptr)
+        return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+void BrakmoorSceneLayer::replaceWith(SceneWrapper* scene)
+{
+    if (scene != nullptr)
+        pf::Engine::getInstance()->replaceScene(scene);
+}
+
+void BrakmoorSceneLayer::scheduleDelayedStart()
+{
+    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+}
+
+void BrakmoorSceneLayer::stepSceneOnce(float dt)
+{
     SceneLayerBase::update(dt);
     if (m_sceneNode != nullptr)
         m_sceneNode->update(dt);
+}
+
+void BrakmoorSceneLayer::releaseRun()
+{
+    resumeGame();
+    GlobalData::clearPauseBits(3);
+    send(UserEvent::RESUME_GAME);
+}
+
+void BrakmoorSceneLayer::holdRun()
+{
     pauseGame();
     GlobalData::setPauseBits(3);
     send(UserEvent::PAUSE_GAME);

@@ -15,6 +15,7 @@
 
 class CoreScene;
 class SceneObjectBase;
+class SceneWrapper;
 class UnitBase;
 struct b2Manifold;
 namespace pf {
@@ -78,6 +79,32 @@ protected:
     void pushBonusRun(bool wolfSide);
     // A self-owned stand-in scene used while no bonus run maker is set.
     static pf::Scene* createBonusStub();
+
+    // A new scene wrapper holding the layer make returns; null when either
+    // cannot be made.
+    static SceneWrapper* wrapNewLayer(BrakmoorSceneLayer* (*make)());
+    // The new layer, initialised and autoreleased; null (and freed) when it
+    // was not made or fails to init.
+    template <class Layer>
+    static Layer* initNewLayer(Layer* layer)
+    {
+        if (layer != nullptr && layer->init()) {
+            layer->autorelease();
+            return layer;
+        }
+        delete static_cast<BrakmoorSceneLayer*>(layer);
+        return nullptr;
+    }
+    // Replaces the running scene with scene when there is one.
+    static void replaceWith(SceneWrapper* scene);
+    // Calls delayStartGame once after kStartDelay.
+    void scheduleDelayedStart();
+    // The layer and its scene brought up to date by one frame.
+    void stepSceneOnce(float dt);
+    // Lets the run go: resumes, clears pause bits 3 and sends RESUME_GAME.
+    void releaseRun();
+    // Holds the run: pauses, sets pause bits 3 and sends PAUSE_GAME.
+    void holdRun();
 
     CoreScene* m_sceneNode = nullptr;
     bool m_bItemGuidePending = false;

@@ -19,23 +19,12 @@
 
 SceneWrapper* RabbitInfinity::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    RabbitInfinity* layer = create();
-    if (scene == nullptr || layer == nullptr)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return wrapNewLayer([]() -> BrakmoorSceneLayer* { return create(); });
 }
 
 RabbitInfinity* RabbitInfinity::create()
 {
-    auto* layer = new (std::nothrow) RabbitInfinity();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initNewLayer(new (std::nothrow) RabbitInfinity());
 }
 
 RabbitInfinity::RabbitInfinity()
@@ -56,22 +45,18 @@ bool RabbitInfinity::init()
 
 void RabbitInfinity::prepareScene()
 {
-    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+    scheduleDelayedStart();
 }
 
 void RabbitInfinity::delayStartGame(float dt)
 {
-    SceneLayerBase::update(dt);
-    if (m_sceneNode != nullptr)
-        m_sceneNode->update(dt);
+    stepSceneOnce(dt);
     std::vector<std::string> items;
     if (runPanelMakers().pickQuickBuyItems)
         items = runPanelMakers().pickQuickBuyItems();
     if (!items.empty())
         showQuickBuyPanel(true);
-    resumeGame();
-    GlobalData::clearPauseBits(3);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RESUME_GAME);
+    releaseRun();
 }
 
 void RabbitInfinity::update(float dt)
@@ -85,8 +70,7 @@ void RabbitInfinity::update(float dt)
 
 void RabbitInfinity::onRestartGameHandler(pf::EventCustom*)
 {
-    if (SceneWrapper* scene = createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    replaceWith(createScene());
 }
 
 void RabbitInfinity::onFadeOutEnd()

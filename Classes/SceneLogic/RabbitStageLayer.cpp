@@ -19,23 +19,12 @@
 
 SceneWrapper* RabbitStageLayer::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    RabbitStageLayer* layer = create();
-    if (scene == nullptr || layer == nullptr)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return wrapNewLayer([]() -> BrakmoorSceneLayer* { return create(); });
 }
 
 RabbitStageLayer* RabbitStageLayer::create()
 {
-    auto* layer = new (std::nothrow) RabbitStageLayer();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initNewLayer(new (std::nothrow) RabbitStageLayer());
 }
 
 RabbitStageLayer::RabbitStageLayer()
@@ -63,23 +52,17 @@ void RabbitStageLayer::prepareScene()
         hud->showSuperModeMask(false);
     if (GlobalData::getInstance()->getWolfPlayer() || GlobalData::getInstance()->getStageLevel() > 1)
         showConditionPanel(true);
-    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+    scheduleDelayedStart();
 }
 
 void RabbitStageLayer::delayStartGame(float dt)
 {
-    SceneLayerBase::update(dt);
-    if (m_sceneNode != nullptr)
-        m_sceneNode->update(dt);
+    stepSceneOnce(dt);
     if (!GlobalData::getInstance()->getWolfPlayer() && GlobalData::getInstance()->getStageLevel() <= 1) {
-        resumeGame();
-        GlobalData::clearPauseBits(3);
-        pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RESUME_GAME);
+        releaseRun();
         return;
     }
-    pauseGame();
-    GlobalData::setPauseBits(3);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::PAUSE_GAME);
+    holdRun();
 }
 
 void RabbitStageLayer::update(float dt)
@@ -97,8 +80,7 @@ void RabbitStageLayer::update(float dt)
 
 void RabbitStageLayer::onRestartGameHandler(pf::EventCustom*)
 {
-    if (SceneWrapper* scene = createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    replaceWith(createScene());
 }
 
 void RabbitStageLayer::onFadeOutEnd()

@@ -22,23 +22,12 @@
 
 SceneWrapper* RabbitVersus::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    RabbitVersus* layer = create();
-    if (scene == nullptr || layer == nullptr)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return wrapNewLayer([]() -> BrakmoorSceneLayer* { return create(); });
 }
 
 RabbitVersus* RabbitVersus::create()
 {
-    auto* layer = new (std::nothrow) RabbitVersus();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initNewLayer(new (std::nothrow) RabbitVersus());
 }
 
 RabbitVersus::RabbitVersus()
@@ -63,17 +52,13 @@ bool RabbitVersus::init()
 
 void RabbitVersus::prepareScene()
 {
-    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+    scheduleDelayedStart();
 }
 
 void RabbitVersus::delayStartGame(float dt)
 {
-    SceneLayerBase::update(dt);
-    if (m_sceneNode != nullptr)
-        m_sceneNode->update(dt);
-    resumeGame();
-    GlobalData::clearPauseBits(3);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RESUME_GAME);
+    stepSceneOnce(dt);
+    releaseRun();
 }
 
 void RabbitVersus::update(float dt)

@@ -19,23 +19,12 @@
 
 SceneWrapper* WolfInfinity::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    WolfInfinity* layer = create();
-    if (scene == nullptr || layer == nullptr)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return wrapNewLayer([]() -> BrakmoorSceneLayer* { return create(); });
 }
 
 WolfInfinity* WolfInfinity::create()
 {
-    auto* layer = new (std::nothrow) WolfInfinity();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initNewLayer(new (std::nothrow) WolfInfinity());
 }
 
 WolfInfinity::WolfInfinity()
@@ -56,22 +45,18 @@ bool WolfInfinity::init()
 
 void WolfInfinity::prepareScene()
 {
-    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+    scheduleDelayedStart();
 }
 
 void WolfInfinity::delayStartGame(float dt)
 {
-    SceneLayerBase::update(dt);
-    if (m_sceneNode != nullptr)
-        m_sceneNode->update(dt);
+    stepSceneOnce(dt);
     std::vector<std::string> items;
     if (runPanelMakers().pickQuickBuyItems)
         items = runPanelMakers().pickQuickBuyItems();
     if (!items.empty())
         showQuickBuyPanel(true);
-    resumeGame();
-    GlobalData::clearPauseBits(3);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RESUME_GAME);
+    releaseRun();
 }
 
 void WolfInfinity::update(float dt)
@@ -84,8 +69,7 @@ void WolfInfinity::update(float dt)
 
 void WolfInfinity::onRestartGameHandler(pf::EventCustom*)
 {
-    if (SceneWrapper* scene = createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    replaceWith(createScene());
 }
 
 void WolfInfinity::onFadeOutEnd()

@@ -18,23 +18,12 @@
 
 SceneWrapper* WolfStageLayer::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    WolfStageLayer* layer = create();
-    if (scene == nullptr || layer == nullptr)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return wrapNewLayer([]() -> BrakmoorSceneLayer* { return create(); });
 }
 
 WolfStageLayer* WolfStageLayer::create()
 {
-    auto* layer = new (std::nothrow) WolfStageLayer();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initNewLayer(new (std::nothrow) WolfStageLayer());
 }
 
 WolfStageLayer::WolfStageLayer()
@@ -58,17 +47,13 @@ void WolfStageLayer::prepareScene()
     if (MainPanel* hud = MainPanel::getInstance())
         hud->showSuperModeMask(false);
     showConditionPanel(true);
-    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+    scheduleDelayedStart();
 }
 
 void WolfStageLayer::delayStartGame(float dt)
 {
-    SceneLayerBase::update(dt);
-    if (m_sceneNode != nullptr)
-        m_sceneNode->update(dt);
-    pauseGame();
-    GlobalData::setPauseBits(3);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::PAUSE_GAME);
+    stepSceneOnce(dt);
+    holdRun();
 }
 
 void WolfStageLayer::update(float dt)
@@ -82,8 +67,7 @@ void WolfStageLayer::update(float dt)
 
 void WolfStageLayer::onRestartGameHandler(pf::EventCustom*)
 {
-    if (SceneWrapper* scene = createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    replaceWith(createScene());
 }
 
 void WolfStageLayer::onFadeOutEnd()

@@ -22,23 +22,12 @@
 
 SceneWrapper* WolfVersus::createScene()
 {
-    SceneWrapper* scene = SceneWrapper::create();
-    WolfVersus* layer = create();
-    if (scene == nullptr || layer == nullptr)
-        return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return wrapNewLayer([]() -> BrakmoorSceneLayer* { return create(); });
 }
 
 WolfVersus* WolfVersus::create()
 {
-    auto* layer = new (std::nothrow) WolfVersus();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return initNewLayer(new (std::nothrow) WolfVersus());
 }
 
 WolfVersus::WolfVersus()
@@ -63,17 +52,13 @@ bool WolfVersus::init()
 
 void WolfVersus::prepareScene()
 {
-    scheduleOnce([this](float dt) { delayStartGame(dt); }, kStartDelay, "delayStartGame");
+    scheduleDelayedStart();
 }
 
 void WolfVersus::delayStartGame(float dt)
 {
-    SceneLayerBase::update(dt);
-    if (m_sceneNode != nullptr)
-        m_sceneNode->update(dt);
-    resumeGame();
-    GlobalData::clearPauseBits(3);
-    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RESUME_GAME);
+    stepSceneOnce(dt);
+    releaseRun();
 }
 
 void WolfVersus::update(float dt)
