@@ -114,6 +114,11 @@ TEST_F(HostCallTest, NativesFromAJavaThreadReachTheTickingGameThreadInOrder)
     std::thread gameThread([&] {
         while (!stop.load()) {
             pf::Engine::getInstance()->step(kFrame);
+            // Every call has run: stop before the confirmed exit's 2 s of game
+            // time end the game, however far this thread ran ahead of the burst.
+            if (cancels() == kCancels && confirms() == 1) {
+                break;
+            }
             if (burstDone.load() && ++framesAfterBurst > 30) {
                 break;
             }
