@@ -1,64 +1,26 @@
-// The rabbit boss of the boss bonus run (it meets the wolf hero's run): 100 hit
-// points, steered towards a target screen x that creeps forward 320 px/s and
-// that the hero's thrown items push back, jumping every 2 to 4.5 s, stunned by
-// peaches and knives and killed by a gourd. Every hit is answered with
-// ADD_COIN_EFFECT carrying the item kind. Screen x is measured against
-// GlobalData::rainbowDistance. The item-hit handler runs inside the physics
-// step (it is sent by the contact rules): it changes no body there.
+// The rabbit boss of the boss bonus run (it meets the wolf hero's run); the
+// behaviour both bosses share is BossBase's.
 #pragma once
 
 #include "units/BossRules.h"
-#include "units/EnemyBase.h"
 
-class RabbitBoss : public EnemyBase
+class RabbitBoss : public BossBase
 {
 public:
-    static constexpr float kMaxHP = 100.0f;
     static constexpr float kInitialTarget = 1024.0f;
     static constexpr tagBOSS_RANGE kRange = {640.0f, 1600.0f};
-    static constexpr float kHitSoundGap = 0.3f;
 
     // Autoreleased; null when init fails.
     static RabbitBoss* create();
 
-    // Nothing while waiting for the hero's first landing or with pause bit 1.
-    void update(float dt) override;
     bool init() override;
     // Dynamic box 100 x 240 px with fixed rotation, friction 0, offset (0, 120), tag 768.
     void initPhysicsBody(b2World* world) override;
-    // Landed: running, full gravity (after the step when the world steps).
-    void onLanding(SceneObjectBase* other, b2Contact* contact, const b2Manifold* manifold) override;
     // The ghost has gone: BOSS_SCENE_END (a ParamEvent without data).
     void requestRevive() override;
-    void updatePosition(float dt) override;
     void onBuffUpdate(BuffItem* item, float dt) override;
-    void onLandingHandler(pf::EventCustom* event) override;
-    // User data: an int whose low byte is the item kind (7, 9, 11); none: ignored.
-    void onEffectHandler(pf::EventCustom* event) override;
-    // User data: an int; 16 makes the next gourd halve the hit points twice.
-    virtual void onBossStoneEffectHandler(pf::EventCustom* event);
-
-    float getHP() const { return hp; }
-    // A hit of strength v on the target and the hit points; a killing hit
-    // gives BUFF_DEAD for 30.5 s.
-    void slowDown(float v);
-    // The stun sound, at most once per 0.3 s of the wall clock.
-    void playHitSoundEffect();
-
-    float getRunSpeed() const { return runSpeed; }
-    float getTargetScreenX() const { return targetScreenX; }
-    void setTargetScreenX(float x) { targetScreenX = x; }
-    float getJumpCountdown() const { return jumpCountdown; }
-    int getStoneCounter() const { return stoneCounter; }
 
 protected:
     RabbitBoss();
     ~RabbitBoss() override;
-
-    float runSpeed = 0.0f;
-    float targetScreenX = kInitialTarget;
-    float hp = kMaxHP;
-    float jumpCountdown = 0.0f;
-    double lastHitSoundTime = 0.0;
-    int stoneCounter = 0;
 };

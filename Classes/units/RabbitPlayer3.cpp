@@ -5,15 +5,6 @@
 #include "foundation/Utils.h"
 #include "platform/skeleton/SkeletonNode.h"
 
-namespace {
-
-const float kJumpMin = 1.0f;
-const float kJumpMax = 2.5f;
-const float kJumpSpeed = 1280.0f;
-const float kFallSpeed = -20.0f;
-
-} // namespace
-
 RabbitPlayer3* RabbitPlayer3::create()
 {
     auto* hero = new RabbitPlayer3();
@@ -25,48 +16,14 @@ RabbitPlayer3* RabbitPlayer3::create()
     return nullptr;
 }
 
-RabbitPlayer3::RabbitPlayer3() : jumpTimer(randomFloat(kJumpMin, kJumpMax))
-{
-}
+RabbitPlayer3::RabbitPlayer3() = default;
 
 RabbitPlayer3::~RabbitPlayer3() = default;
-
-void RabbitPlayer3::update(float seconds)
-{
-    RabbitPlayer::update(seconds);
-    jumpTimer -= seconds;
-    if (getVelocity().y < kFallSpeed)
-        setMotionState(UserEvent::MOTION_FALL);
-    if (jumpTimer < 0.0f) {
-        // Drawn anew even when the jump is refused.
-        jumpTimer = randomFloat(kJumpMin, kJumpMax);
-        if (!anyBuffOf({BUFF_BITTEN, BUFF_FELL, BUFF_DEAD})) {
-            autoJumping = true;
-            setVelocityY(kJumpSpeed);
-            setMotionState(UserEvent::MOTION_JUMP);
-        }
-    }
-}
-
-void RabbitPlayer3::playAnimation(const std::string& name, bool loop)
-{
-    animName = name;
-    animFinished = false;
-    if (skeleton != nullptr) {
-        skeleton->setTimeScale(1.0f);
-        skeleton->setAnimation(0, name, loop);
-    }
-}
 
 void RabbitPlayer3::requestRevive()
 {
     playSoundEffect("Audio/fuhuo.ogg", false);
     dispatchEvent(UserEvent::BOSS_SCENE_END, nullptr);
-}
-
-void RabbitPlayer3::updatePosition(float /*seconds*/)
-{
-    setVelocityX(1.5f * GlobalData::normalSpeed);
 }
 
 void RabbitPlayer3::onBuffAdded(BuffItem* item)

@@ -5,33 +5,23 @@
 // revive. Game thread only.
 #pragma once
 
+#include "units/BossRunHero.h"
 #include "units/RabbitPlayer.h"
 
-class RabbitPlayer3 : public RabbitPlayer
+class RabbitPlayer3 : public BossRunHero<RabbitPlayer>
 {
 public:
     // Autoreleased; null when init fails.
     static RabbitPlayer3* create();
 
-    // The rabbit hero's update, then the jump timer (which runs also while the
-    // base update holds for the first landing or a pause).
-    void update(float seconds) override;
-    // Restarts the animation even when it runs already, at time scale 1.
-    void playAnimation(const std::string& name, bool loop) override;
     // "Audio/fuhuo.ogg" and BOSS_SCENE_END; no death is counted.
     void requestRevive() override;
-    // Horizontal velocity 1.5 x normal speed, whatever the buffs.
-    void updatePosition(float seconds) override;
     void onBuffAdded(BuffItem* item) override;
     void onBuffRemoved(BuffItem* item) override;
     void onBuffEnd(BuffItem* item) override;
     void onBuffUpdate(BuffItem* item, float seconds) override;
 
-    float getJumpTimer() const { return jumpTimer; }
-
 protected:
     RabbitPlayer3();
     ~RabbitPlayer3() override;
-
-    float jumpTimer;
 };

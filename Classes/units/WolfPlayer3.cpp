@@ -7,10 +7,6 @@
 
 namespace {
 
-const float kJumpMin = 1.0f;
-const float kJumpMax = 2.5f;
-const float kJumpSpeed = 1280.0f;
-const float kFallSpeed = -20.0f;
 const float kHappyAfterCatch = 3.5f;
 
 } // namespace
@@ -26,43 +22,9 @@ WolfPlayer3* WolfPlayer3::create()
     return nullptr;
 }
 
-WolfPlayer3::WolfPlayer3() : jumpTimer(randomFloat(kJumpMin, kJumpMax))
-{
-}
+WolfPlayer3::WolfPlayer3() = default;
 
 WolfPlayer3::~WolfPlayer3() = default;
-
-void WolfPlayer3::update(float seconds)
-{
-    WolfPlayer::update(seconds);
-    jumpTimer -= seconds;
-    if (getVelocity().y < kFallSpeed)
-        setMotionState(UserEvent::MOTION_FALL);
-    if (jumpTimer < 0.0f) {
-        // Drawn anew even when the jump is refused.
-        jumpTimer = randomFloat(kJumpMin, kJumpMax);
-        if (!anyBuffOf({BUFF_BITTEN, BUFF_FELL, BUFF_DEAD})) {
-            autoJumping = true;
-            setVelocityY(kJumpSpeed);
-            setMotionState(UserEvent::MOTION_JUMP);
-        }
-    }
-}
-
-void WolfPlayer3::playAnimation(const std::string& name, bool loop)
-{
-    animName = name;
-    animFinished = false;
-    if (skeleton != nullptr) {
-        skeleton->setTimeScale(1.0f);
-        skeleton->setAnimation(0, name, loop);
-    }
-}
-
-void WolfPlayer3::updatePosition(float /*seconds*/)
-{
-    setVelocityX(1.5f * GlobalData::normalSpeed);
-}
 
 void WolfPlayer3::onBuffAdded(BuffItem* item)
 {

@@ -4,30 +4,20 @@
 // throw, catch). Game thread only.
 #pragma once
 
+#include "units/BossRunHero.h"
 #include "units/WolfPlayer.h"
 
-class WolfPlayer3 : public WolfPlayer
+class WolfPlayer3 : public BossRunHero<WolfPlayer>
 {
 public:
     // Autoreleased; null when init fails.
     static WolfPlayer3* create();
 
-    // The wolf hero's update, then the jump timer (which runs also while the
-    // base update holds for the first landing or a pause).
-    void update(float seconds) override;
-    // Restarts the animation even when it runs already, at time scale 1.
-    void playAnimation(const std::string& name, bool loop) override;
-    // Horizontal velocity 1.5 x normal speed, whatever the buffs.
-    void updatePosition(float seconds) override;
     void onBuffAdded(BuffItem* item) override;
     void onBuffEnd(BuffItem* item) override;
     void onBuffUpdate(BuffItem* item, float seconds) override;
 
-    float getJumpTimer() const { return jumpTimer; }
-
 protected:
     WolfPlayer3();
     ~WolfPlayer3() override;
-
-    float jumpTimer;
 };
