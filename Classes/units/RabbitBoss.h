@@ -2,7 +2,7 @@
 // behaviour both bosses share is BossBase's.
 #pragma once
 
-#include "units/BossRules.h"
+#include "units/BossBase.h"
 
 class RabbitBoss : public BossBase
 {
