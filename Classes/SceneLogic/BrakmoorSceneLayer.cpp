@@ -137,6 +137,23 @@ void tileSide(SceneObjectBase* unit, SceneObjectBase* other, b2Contact* contact,
         contact->SetEnabled(false);
 }
 
+// A unit meeting a ground tile: a steep first touch while falling lands it, a
+// side touch goes to its tile rule, and a lasting flat contact keeps it landed.
+void groundRule(SceneObjectBase* unit, SceneObjectBase* other, b2Contact* contact, const b2Manifold* oldManifold,
+                const tagCONTACT_VIEW& view)
+{
+    if (view.fresh) {
+        if (view.steep()) {
+            if (falling(unit))
+                land(unit, other, contact, oldManifold);
+        } else {
+            tileSide(unit, other, contact, view.normal);
+        }
+    } else if (view.flatOn()) {
+        land(unit, other, contact, oldManifold);
+    }
+}
+
 } // namespace
 
 BrakmoorSceneLayer::~BrakmoorSceneLayer()
@@ -584,16 +601,7 @@ void BrakmoorSceneLayer::contactEnemy(b2Contact* contact, SceneObjectBase* enemy
             send(UserEvent::ENEMY_FALL_TRAP);
         break;
     case kCatGround:
-        if (view.fresh) {
-            if (view.steep()) {
-                if (falling(enemy))
-                    land(enemy, other, contact, oldManifold);
-            } else {
-                tileSide(enemy, other, contact, view.normal);
-            }
-        } else if (view.flatOn()) {
-            land(enemy, other, contact, oldManifold);
-        }
+        groundRule(enemy, other, contact, oldManifold, view);
         break;
     case kCatPlayer: {
         if (!GlobalData::getInstance()->getWolfPlayer()) {
@@ -700,16 +708,7 @@ void BrakmoorSceneLayer::contactFollower(b2Contact* contact, SceneObjectBase* fo
         }
         break;
     case kCatGround:
-        if (view.fresh) {
-            if (view.steep()) {
-                if (falling(follower))
-                    land(follower, other, contact, oldManifold);
-            } else {
-                tileSide(follower, other, contact, view.normal);
-            }
-        } else if (view.flatOn()) {
-            land(follower, other, contact, oldManifold);
-        }
+        groundRule(follower, other, contact, oldManifold, view);
         break;
     default: contact->SetEnabled(false); break;
     }
