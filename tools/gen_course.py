@@ -7,8 +7,11 @@ The files in Resources/ are what the game reads; this script is how they were ma
 Run it from anywhere: python3 tools/gen_course.py   (the output is deterministic)
 
 Physics the courses are laid out for: normal speed 530 px/s, gravity -3884.76 px/s²,
-jump heights 248 and 173. A single jump climbs 248 px and lands ~379 px later at the
-same height; a double jump reaches ~421 px and covers ~594 px.
+jump heights 248 and 173. Those are the heights of the continuous arcs; the run steps
+its bodies every 1/30 s (velocity first, then position), so a single jump really
+climbs ~225 px and lands ~370 px later at the same height (21 frames), and a second
+jump at the top of the first reaches ~378 px and lands ~583 px later (33 frames).
+Steps up (85 px) and gaps (one or two columns, 256 or 512 px) keep well inside that.
 
 A course is a row of 256 px columns. Each column has a ground (a gap, or the tops at
 60, 145 and 230 px) and up to six objects: a coin pattern (file code 1000 + slot) or
@@ -38,6 +41,11 @@ files as the game loads them):
   or bonus entries.
 - Chunks: random 2101-2111, ordered 2201-2206 rising in difficulty, caves 2301-2304
   on high ground; boss slots in some.
+- Chunk bonus entries and power pickups (CHUNK_BONUS): each of mushroom (the rainbow
+  run), wing (an apple on the wolf side), second and third form stands in one random
+  and one cave chunk, which the endless planner lays about once per 40000 px each;
+  carrots (meat on the wolf side) in some chunks of every kind. Versus builds none of
+  them but the mushroom. Over 20 minutes of endless running every kind appears.
 - Patterns: at most 5 rows x 16 columns; slots 28-34 (1501-1507) are gems; at least
   half of the 28 ordinary patterns hold under 20 coins (the rainbow run spends a
   budget of 128 coins on them).
@@ -154,6 +162,7 @@ class Course:
         self.objects = [[] for _ in range(ncols)]
         self.busy = [False] * ncols  # a hazard, an array or a pickup uses it
         self.hazards = 0
+        self.hazard_cols = set()
 
     def ncols(self):
         return len(self.ground)
@@ -177,6 +186,7 @@ class Course:
         self.put(c, 2000 + IDX[kind], y)
         self.busy[c] = True
         self.hazards += 1
+        self.hazard_cols.add(c)
 
     def pickup(self, c, kind, lift=60):
         self.put(c, 2000 + IDX[kind], self.top(c) + lift)
@@ -485,7 +495,38 @@ def make_chunk_seeded(cid, seed):
                                 ("carrot", 1 if cid % 4 == 0 else 0), ("meat", 1 if cid % 4 == 1 else 0)],
                   lo, hi)
     place_arrays(course, rng, 30 + 6 * level, lo, hi, ROW_SLOTS + BLOCK_SLOTS, gems=1 if cid % 5 == 0 else 0)
+    # The bonus entries and power pickups come last, from a generator of their own,
+    # so the rest of each chunk stays as it was laid.
+    bonus = CHUNK_BONUS.get(cid, [])
+    if bonus:
+        place_bonus(course, random.Random(cid * 7919), bonus, lo, hi)
     return course
+
+
+# Bonus entries and power pickups of the endless run (the stages have one of each per
+# 25000 to 60000 px). The planner lays a random chunk every second chunk (each of the
+# 11 about once in 22 chunks, ~66000 px) and a cave every 23850 px of other chunks
+# (each of the 4 about once in 100000 px), so one random and one cave chunk per kind
+# give one per ~40000 px. Versus builds the mushrooms only.
+CHUNK_BONUS = {
+    2103: ["mushroom"], 2302: ["mushroom"],
+    2106: ["wing"], 2303: ["wing"],
+    2102: ["morph2"], 2301: ["morph2"],
+    2110: ["morph3"], 2304: ["morph3"],
+}
+
+
+def place_bonus(course, rng, kinds, lo, hi):
+    """One pickup of each kind on a free ground column, else on one with no hazard beside it."""
+    for kind in kinds:
+        ground = [c for c in range(lo, hi) if course.ground[c] and len(course.objects[c]) < 6]
+        free = [c for c in ground if not course.busy[c]]
+        clear = [c for c in ground if not any(c + d in course.hazard_cols for d in (-1, 0, 1))]
+        assert free or clear, (kind, "no room")
+        c = rng.choice(free or clear)
+        # Beside, not on, a pickup the column already holds.
+        course.put(c, 2000 + IDX[kind], course.top(c) + 60, 96 if course.objects[c] else 0)
+        course.busy[c] = True
 
 
 def fix_gap_rules(course):

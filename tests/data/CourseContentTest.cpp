@@ -249,6 +249,34 @@ TEST_F(CourseContentTest, EveryChunkHasDataAndKeepsItsEnds)
     EXPECT_GT(bossSlots, 0);
 }
 
+TEST_F(CourseContentTest, RandomAndCaveChunksCarryTheBonusEntriesAndPowerPickups)
+{
+    // Loaded codes are 2000 + NPC type: 3 mushroom, 17 wing (an apple on the wolf
+    // side), 19 and 20 the forms.
+    struct tagPOOL
+    {
+        const char* name;
+        int first, last;
+    };
+    const tagPOOL pools[] = {{"random", 2101, 2111}, {"cave", 2301, 2304}};
+    for (const tagPOOL& pool : pools)
+    {
+        std::map<unsigned, int> chunksWith;
+        for (int id = pool.first; id <= pool.last; ++id)
+        {
+            Course course = load(id);
+            for (unsigned code : {2003u, 2017u, 2019u, 2020u})
+                chunksWith[code] += course.codes[code] > 0;
+        }
+        for (unsigned code : {2003u, 2017u, 2019u, 2020u})
+        {
+            EXPECT_GE(chunksWith[code], 1) << pool.name << " chunks without " << code;
+            // Rare, like the stages' one of each per stage.
+            EXPECT_LE(chunksWith[code], 2) << pool.name << " chunks with " << code;
+        }
+    }
+}
+
 TEST_F(CourseContentTest, EveryStageKeepsTheCourseRules)
 {
     std::map<int, std::vector<double>> blockHazards;
