@@ -328,8 +328,10 @@ void ZorvaneGame::changeScene(int code)
         pf::logDebug("ZorvaneGame::changeScene: no screen for scene code %d", code);
         return;
     }
+    // A screen by code leaves nothing below it (a pushed bonus run, ranking or
+    // shop would otherwise keep what it covers alive).
     if (scene != nullptr) {
-        pf::Engine::getInstance()->replaceScene(scene);
+        pf::Engine::getInstance()->replaceStack(scene);
     }
 }
 

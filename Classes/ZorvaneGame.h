@@ -75,7 +75,7 @@ public:
     // Screens register the builder of their scene code (1 to 10) as they land; a
     // second registration replaces the first. Other codes are refused.
     static bool registerScene(int code, const SceneFactory& factory);
-    // Replaces the running scene, without transition, by the screen of `code`.
+    // Replaces the whole scene stack, without transition, by the screen of `code`.
     // A code without a registered screen, or a screen that builds no scene, is ignored.
     static void changeScene(int code);
 

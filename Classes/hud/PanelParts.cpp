@@ -55,12 +55,12 @@ void PanelParts::leaveForUpgrade()
 {
     playSoundEffect(kClickSound, false);
     if (SceneWrapper* scene = UpgradePanel::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+        pf::Engine::getInstance()->replaceStack(scene);
 }
 
 void PanelParts::leaveForEntry()
 {
     playSoundEffect(kClickSound, false);
     if (SceneWrapper* scene = EntryScene::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+        pf::Engine::getInstance()->replaceStack(scene);
 }

@@ -22,7 +22,8 @@ public:
     // sine in-out) forever; nothing for null.
     static void pulseTitle(pf::Node* title);
     // The click sound, then the upgrade screen (the entry screen) in place of
-    // the running scene when it can be made.
+    // the whole scene stack when it can be made: a run covered by a pushed
+    // bonus run goes with it.
     static void leaveForUpgrade();
     static void leaveForEntry();
 };

@@ -8,14 +8,12 @@
 #include "hud/EnergyPrompt.h"
 #include "hud/IconButton.h"
 #include "hud/ModalBackdrop.h"
+#include "hud/PanelParts.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/base/Log.h"
 #include "platform/nodes/Sprite.h"
-#include "SceneWrapper.h"
 #include "screens/BrakmoorShop.h"
-#include "screens/EntryScene.h"
-#include "screens/UpgradePanel.h"
 
 #include <new>
 
@@ -134,19 +132,15 @@ void PausePanel::replayCallback(pf::Ref*)
 
 void PausePanel::menuCallback(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
     GlobalData::clearPauseBits(7);
     ZorvaneGame::TalkingSDK_level_Failed(GlobalData::getInstance()->getGameMode(), reportedLevel(), 2);
-    if (SceneWrapper* scene = EntryScene::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForEntry();
 }
 
 void PausePanel::onClickHomeBtnHandler(pf::Ref*)
 {
-    playSoundEffect(kClickSound, false);
     GlobalData::clearPauseBits(7);
-    if (SceneWrapper* scene = UpgradePanel::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+    PanelParts::leaveForUpgrade();
 }
 
 void PausePanel::onClickShopBtnHandler(pf::Ref*)

@@ -557,12 +557,9 @@ void RankingPanel::doAction3()
 void RankingPanel::onClickHomeBtnHandler(pf::Ref*)
 {
     playSoundEffect(kClickSound, false);
-    pf::Engine* engine = pf::Engine::getInstance();
-    // The ranking screen was pushed over the hero choice: it goes, and the
-    // uncovered scene is replaced, so the stack does not grow with every visit.
-    if (m_nArgument == 0 && engine->getSceneCount() > 1)
-        engine->popScene();
-    ZorvaneGame::changeScene(3);
+    // Replaces the whole stack: the hero choice under a pushed ranking screen,
+    // or a run under a pushed bonus run, goes too.
+    ZorvaneGame::changeScene(SCENE_SELECT_ROLE);
 }
 
 void RankingPanel::onClickCloseBtnHandler(pf::Ref* sender)

@@ -18,5 +18,5 @@ StageLevelButton* StageLevelButton::create()
 void StageLevelButton::delayCallClickHandler(float)
 {
     if (SceneWrapper* scene = EntryScene::createScene())
-        pf::Engine::getInstance()->replaceScene(scene);
+        pf::Engine::getInstance()->replaceStack(scene);
 }

@@ -75,6 +75,37 @@ void Engine::replaceScene(Scene* scene)
     m_switchPending = true;
 }
 
+void Engine::replaceStack(Scene* scene)
+{
+    if (!scene) {
+        logError("Engine::replaceStack: null scene");
+        return;
+    }
+    scene->retain();
+    // The running scene is held by m_running until the switch; the others keep
+    // the stack's reference until their cleanup.
+    for (auto it = m_scenes.rbegin(); it != m_scenes.rend(); ++it) {
+        if (*it == m_running) {
+            (*it)->release();
+        } else {
+            m_unwound.push_back(*it);
+        }
+    }
+    m_scenes.clear();
+    m_scenes.push_back(scene);
+    m_switchPending = true;
+}
+
+void Engine::releaseUnwound()
+{
+    std::vector<Scene*> unwound;
+    unwound.swap(m_unwound);
+    for (Scene* scene : unwound) {
+        scene->cleanup();
+        scene->release();
+    }
+}
+
 void Engine::pushScene(Scene* scene)
 {
     if (!scene) {
@@ -113,6 +144,7 @@ void Engine::applyPendingSwitch()
     }
     Scene* incoming = m_scenes.empty() ? nullptr : m_scenes.back();
     if (incoming == m_running) {
+        releaseUnwound();
         return;
     }
     Scene* outgoing = m_running;
@@ -130,6 +162,7 @@ void Engine::applyPendingSwitch()
         if (outgoing) {
             outgoing->release();
         }
+        releaseUnwound();
         fade->onEnter();
         fade->onEnterTransitionDidFinish();
         return;
@@ -140,6 +173,7 @@ void Engine::applyPendingSwitch()
         m_running = nullptr;
         outgoing->release();
     }
+    releaseUnwound();
     m_running = incoming;
     if (incoming) {
         incoming->onEnter();
@@ -306,6 +340,7 @@ void Engine::purge()
         // The stack, when it holds the scene, keeps it until the walk below.
         running->release();
     }
+    releaseUnwound();
     // Covered scenes are already off stage; stop what they still hold.
     std::vector<Scene*> scenes;
     scenes.swap(m_scenes);

@@ -39,6 +39,12 @@ public:
     // incoming onEnter, onEnterTransitionDidFinish. A FadeTransition gives the
     // fade instead. Null refused.
     void replaceScene(Scene* scene);
+    // Replaces the whole stack at the start of the next frame: the running
+    // scene leaves as in replaceScene, then every covered scene, top first, gets
+    // its cleanup and is released (its exit hooks came when it was covered),
+    // then `scene` enters. Scenes pushed in the same frame die unseen. Null
+    // refused.
+    void replaceStack(Scene* scene);
     // Covers the top scene: it gets its exit hooks (so its nodes are paused) but
     // no cleanup, and no frames until it is uncovered. Also deferred.
     void pushScene(Scene* scene);
@@ -111,6 +117,7 @@ private:
     ~Engine() = delete;
 
     void applyPendingSwitch();
+    void releaseUnwound();
     void finishTransition(bool now);
     void draw();
     void purge();
@@ -123,6 +130,8 @@ private:
     RenderBackend* m_renderBackend = nullptr;
 
     std::vector<Scene*> m_scenes;
+    // Covered scenes taken off by replaceStack, top first; cleaned at the switch.
+    std::vector<Scene*> m_unwound;
     Scene* m_running = nullptr;
     bool m_switchPending = false;
     FadeTransition* m_finishedTransition = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
+#include "support/ScreenProbe.h"
 
 void MetaScreenTest::SetUp()
 {
@@ -15,8 +16,7 @@ void MetaScreenTest::SetUp()
 
 void MetaScreenTest::tap(const pf::Vec2& at)
 {
-    dispatcher()->dispatchTouch(pf::TouchPhase::BEGAN, 0, at);
-    dispatcher()->dispatchTouch(pf::TouchPhase::ENDED, 0, at);
+    ScreenProbe::tap(at);
 }
 
 void MetaScreenTest::setClock(int utc, int zoneOffset)

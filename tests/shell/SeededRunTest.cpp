@@ -1,18 +1,12 @@
 // Two headless runs with the same seed, input script and frame count, the data
 // clock pinned, leave byte-identical settings files.
-#include "shell/ShellTest.h"
+#include "shell/LaunchedGameTest.h"
 
-#include "AppDelegate.h"
-#include "ZorvaneGame.h"
-#include "data/DataClock.h"
 #include "foundation/UserSetting.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
-#include "platform/io/FileSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/window/InputScript.h"
-#include "support/GameTestSupport.h"
 
 #include <fstream>
 #include <iterator>
@@ -30,7 +24,7 @@ const char* const kScript = "# taps, a drag and keys across the run\n"
                             "3.0 key menu\n"
                             "4.0 key back\n";
 
-class SeededRunTest : public ShellTest
+class SeededRunTest : public LaunchedGameTest
 {
 protected:
     // Launches the game on its own data folder, steps `frames` frames with the
@@ -38,23 +32,10 @@ protected:
     std::vector<char> run(const std::string& name, uint32_t seed, int frames)
     {
         pf::setLogSink([](pf::LogLevel, const std::string&) {}); // each run resets the log
-        const std::string folder = m_dir + name + "/";
-        pf::FileSystem::getInstance()->createDirectory(folder);
-        pf::FileSystem::getInstance()->setWritablePath(folder);
-        DataClock::setSourceForTests([] {
-            DataClock::tagREADING reading;
-            reading.utcSeconds = 1800000000;
-            reading.localSecondsOfDay = 36000;
-            return reading;
-        });
-        pf::Random::seed(seed);
-
         pf::InputScript script;
         std::string error;
         EXPECT_TRUE(script.parse(kScript, error)) << error;
-        AppDelegate app;
-        app.initViewAttributes();
-        EXPECT_TRUE(app.applicationDidFinishLaunching());
+        launch(seed, m_dir + name + "/");
         pf::Engine* engine = pf::Engine::getInstance();
         const float dt = engine->getAnimationInterval();
         for (int frame = 0; frame < frames; ++frame) {
@@ -63,18 +44,12 @@ protected:
         }
         EXPECT_TRUE(script.isFinished());
         const std::string settings = UserSetting::getInstance()->getFilePath();
-        ZorvaneGame::exitGame();
-        ZorvaneGame::postHostCall(new tagDELAY_CALL_ARGS(), ZorvaneGame::kHostCallConfirmExit);
-        for (int frame = 0; frame < 300 && !engine->isEnded(); ++frame) {
-            engine->step(dt);
-        }
-        EXPECT_TRUE(engine->isEnded());
+        EXPECT_TRUE(exitCleanly());
 
         std::ifstream in(settings, std::ios::binary);
         EXPECT_TRUE(in.good()) << settings;
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        GameTestSupport::resetAll();
-        pf::FileSystem::getInstance()->setAssetRoot(ZORVANE_RESOURCES);
+        resetGame();
         return bytes;
     }
 };

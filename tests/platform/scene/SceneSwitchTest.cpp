@@ -52,6 +52,12 @@ HookLog exitOf(const std::string& s, bool cleanup)
     return l;
 }
 
+// A covered scene unwound: its cleanup, then its release.
+HookLog cleanupOf(const std::string& s)
+{
+    return {s + ":cleanup", s + ".child:cleanup", s + ":dtor"};
+}
+
 HookLog enterOf(const std::string& s)
 {
     return {s + ":onEnter", s + ".child:onEnter", s + ":onEnterTransitionDidFinish",
@@ -80,6 +86,14 @@ TEST_F(SceneSwitchTest, HookOrderOfEverySwitch)
         Engine::getInstance()->runWithScene(make("A"));
         SceneSwitchTest::steps(1);
         Engine::getInstance()->pushScene(make("B"));
+        SceneSwitchTest::steps(1);
+    };
+    auto runAPushBPushC = [](SceneSwitchTest*, Make make) {
+        Engine::getInstance()->runWithScene(make("A"));
+        SceneSwitchTest::steps(1);
+        Engine::getInstance()->pushScene(make("B"));
+        SceneSwitchTest::steps(1);
+        Engine::getInstance()->pushScene(make("C"));
         SceneSwitchTest::steps(1);
     };
     auto nothing = [](SceneSwitchTest*, Make) {};
@@ -122,6 +136,26 @@ TEST_F(SceneSwitchTest, HookOrderOfEverySwitch)
              Engine::getInstance()->replaceScene(make("C"));
          },
          1, join({exitOf("A", false), enterOf("C"), {"B:dtor"}})},
+        {"replace the stack of one", runA, [](Make make) { Engine::getInstance()->replaceStack(make("B")); }, 1,
+         join({exitOf("A", true), {"A:dtor"}, enterOf("B")})},
+        {"replace the stack: the covered scene is cleaned after the running one leaves", runAPushB,
+         [](Make make) { Engine::getInstance()->replaceStack(make("C")); }, 1,
+         join({exitOf("B", true), {"B:dtor"}, cleanupOf("A"), enterOf("C")})},
+        {"replace the stack of three: covered scenes top first", runAPushBPushC,
+         [](Make make) { Engine::getInstance()->replaceStack(make("D")); }, 1,
+         join({exitOf("C", true), {"C:dtor"}, cleanupOf("B"), cleanupOf("A"), enterOf("D")})},
+        {"push then replace the stack in one frame: the pushed scene dies unseen", runA,
+         [](Make make) {
+             Engine::getInstance()->pushScene(make("B"));
+             Engine::getInstance()->replaceStack(make("C"));
+         },
+         1, join({exitOf("A", true), {"A:dtor"}, {"B:cleanup", "B.child:cleanup"}, enterOf("C"), {"B:dtor"}})},
+        {"replace the stack then push in one frame", runAPushB,
+         [](Make make) {
+             Engine::getInstance()->replaceStack(make("C"));
+             Engine::getInstance()->pushScene(make("D"));
+         },
+         1, join({exitOf("B", true), {"B:dtor"}, cleanupOf("A"), enterOf("D")})},
     };
 
     for (const SwitchCase& c : cases) {
@@ -240,19 +274,35 @@ TEST_F(SceneSwitchTest, FadeSwitchesHooksAtTheMidpointAndDrawsTheColour)
 
 TEST_F(SceneSwitchTest, ReplaceDuringAFadeFinishesItFirst)
 {
-    Engine* engine = Engine::getInstance();
-    engine->runWithScene(makeScene("A"));
-    steps(1);
-    engine->pushScene(pf::FadeTransition::create(1.0f, makeScene("B"), pf::Color3B::BLACK));
-    steps(3);
-    log.clear();
-    RecordingScene* c = makeScene("C");
-    engine->replaceScene(c);
-    steps(1);
-    EXPECT_EQ(log, join({{"A:onExit", "A.child:onExit"}, enterOf("B"), exitOf("B", true), {"B:dtor"},
-                         enterOf("C")}));
-    EXPECT_EQ(engine->getRunningScene(), c);
-    EXPECT_EQ(engine->getSceneCount(), 2u);
+    struct Case {
+        const char* name;
+        void (Engine::*replace)(pf::Scene*);
+        HookLog covered;  // what A gets after B left
+        size_t depth;
+    };
+    const Case cases[] = {
+        {"replace the top", &Engine::replaceScene, {}, 2u},
+        {"replace the stack", &Engine::replaceStack, cleanupOf("A"), 1u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine* engine = Engine::getInstance();
+        engine->runWithScene(makeScene("A"));
+        steps(1);
+        engine->pushScene(pf::FadeTransition::create(1.0f, makeScene("B"), pf::Color3B::BLACK));
+        steps(3);
+        log.clear();
+        RecordingScene* scene = makeScene("C");
+        (engine->*c.replace)(scene);
+        steps(1);
+        // A owed its exit hooks to the cut fade; B entered at the cut and leaves at once.
+        EXPECT_EQ(log, join({{"A:onExit", "A.child:onExit"}, enterOf("B"), exitOf("B", true), {"B:dtor"}, c.covered,
+                             enterOf("C")}));
+        EXPECT_EQ(engine->getRunningScene(), scene);
+        EXPECT_EQ(engine->getSceneCount(), c.depth);
+        Engine::resetForTests();
+        log.clear();
+    }
 }
 
 TEST_F(SceneSwitchTest, ReplaceFromACallbackWaitsForTheNextFrame)
@@ -268,4 +318,43 @@ TEST_F(SceneSwitchTest, ReplaceFromACallbackWaitsForTheNextFrame)
     steps(1);
     EXPECT_EQ(engine->getRunningScene(), b);
     b->release();
+}
+
+TEST_F(SceneSwitchTest, ReplaceStackLeavesOneSceneAndNothingToPop)
+{
+    Engine* engine = Engine::getInstance();
+    engine->runWithScene(makeScene("A"));
+    steps(1);
+    engine->pushScene(makeScene("B"));
+    steps(1);
+    ASSERT_EQ(engine->getSceneCount(), 2u);
+    RecordingScene* c = makeScene("C");
+    engine->replaceStack(c);
+    EXPECT_EQ(engine->getSceneCount(), 1u);
+    steps(1);
+    EXPECT_EQ(engine->getRunningScene(), c);
+    EXPECT_EQ(engine->getSceneCount(), 1u);
+    log.clear();
+    engine->popScene();  // nothing below: refused
+    steps(1);
+    EXPECT_EQ(engine->getRunningScene(), c);
+    EXPECT_TRUE(log.empty());
+    engine->replaceStack(nullptr);
+    steps(1);
+    EXPECT_EQ(engine->getRunningScene(), c);
+}
+
+TEST_F(SceneSwitchTest, EndCleansScenesUnwoundInTheSameFrame)
+{
+    Engine* engine = Engine::getInstance();
+    engine->runWithScene(makeScene("A"));
+    steps(1);
+    engine->pushScene(makeScene("B"));
+    steps(1);
+    log.clear();
+    engine->replaceStack(makeScene("C"));
+    engine->end();
+    steps(1);
+    EXPECT_EQ(log, join({exitOf("B", true), {"B:dtor"}, cleanupOf("A"), cleanupOf("C")}));
+    EXPECT_EQ(engine->getSceneCount(), 0u);
 }
