@@ -48,6 +48,10 @@ int HostOptions::take(int argc, char** argv, int i)
         window = true;
         return 1;
     }
+    if (arg == "--verbose") {
+        verbose = true;
+        return 1;
+    }
     static const char* const kWithValue[] = {"--size", "--screenshot", "--screenshots", "--every", "--input", "--seed"};
     bool ours = false;
     for (const char* name : kWithValue) {
@@ -121,5 +125,6 @@ void HostOptions::printUsage(std::FILE* out)
                  "  --screenshots DIR --every SECONDS  write a PNG every SECONDS of game time into DIR\n"
                  "  --input FILE    timed input, one event a line: '2.5 tap 640 360', '3.0 down 100 200',\n"
                  "                  '3.2 move 120 200', '3.4 up 120 200', '4.0 key back'; '#' comments\n"
-                 "  --seed N        seed the random generator (with --frames and --input: repeatable runs)\n");
+                 "  --seed N        seed the random generator (with --frames and --input: repeatable runs)\n"
+                 "  --verbose       log the debug lines too (skeleton notices, host calls, server traffic)\n");
 }

@@ -1,5 +1,5 @@
 // The host's options for showing and feeding the game: a window, pictures of
-// frames, a script of timed input and the random seed. The host's own parser
+// frames, a script of timed input, the random seed and the log's detail. The host's own parser
 // hands each argument it does not know to take().
 #pragma once
 
@@ -36,4 +36,5 @@ public:
     std::string inputFile;
     bool seeded = false;
     uint32_t seed = 0;
+    bool verbose = false;  // --verbose: debug lines too; otherwise info and above
 };

@@ -1,6 +1,7 @@
 #include "RunOptions.h"
 
 #include "ZorvaneGame.h"
+#include "data/GlobalData.h"
 #include "data/VersusData.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -14,6 +15,25 @@ bool parseInt(const char* text, long& value)
     char* end = nullptr;
     value = std::strtol(text, &end, 10);
     return end != text && *end == '\0';
+}
+
+// The game mode the home screen's choice sets before it starts a run of that
+// scene code; -1 for a screen that is not a run.
+int gameModeOfScene(int scene)
+{
+    switch (scene) {
+    case SCENE_RABBIT_INFINITY:
+    case SCENE_WOLF_INFINITY:
+        return GlobalData::GAME_MODE_INFINITY;
+    case SCENE_RABBIT_STAGE:
+    case SCENE_WOLF_STAGE:
+        return GlobalData::GAME_MODE_STAGE;
+    case SCENE_RABBIT_VERSUS:
+    case SCENE_WOLF_VERSUS:
+        return GlobalData::GAME_MODE_VERSUS;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -41,6 +61,9 @@ void tagRUN_OPTIONS::applyAfterLaunch()
 {
     if (scene == 0)
         return;
+    // The run layers read the mode while they are built, so it is set first.
+    if (const int mode = gameModeOfScene(scene); mode >= 0)
+        GlobalData::getInstance()->setGameMode(mode);
     if (scene == SCENE_RABBIT_VERSUS || scene == SCENE_WOLF_VERSUS)
         VersusData::getInstance()->reset();
     pf::logInfo("zorvane: starting with screen %d", scene);

@@ -1,6 +1,6 @@
 // The host's run options: --scene CODE starts that screen instead of the logo
-// screen (a versus code resets the versus state first), --autoplay flies the
-// jump pilot over every frame (--seed makes such a run repeat).
+// screen (a run in its game mode; a versus code resets the versus state first),
+// --autoplay flies the jump pilot over every frame (--seed makes such a run repeat).
 #pragma once
 
 #include "JumpPilot.h"

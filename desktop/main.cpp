@@ -221,6 +221,7 @@ int main(int argc, char** argv)
     if (const int status = parseOptions(argc, argv, options); status != 0) {
         return status < 0 ? 0 : status;
     }
+    pf::setLogLevel(options.host.verbose ? pf::LogLevel::Debug : pf::LogLevel::Info);
     std::error_code ec;
     if (!std::filesystem::is_directory(options.resources, ec)) {
         std::fprintf(stderr, "zorvane: the resources folder %s does not exist\n", options.resources.c_str());

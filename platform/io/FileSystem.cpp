@@ -41,6 +41,15 @@ std::string withTrailingSlash(std::string dir)
     return dir;
 }
 
+// A folder named relative to the working folder becomes absolute, so that a
+// full path handed back to a reader does not resolve a second time.
+std::string absoluteFolder(const std::string& dir)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(dir, ec);
+    return withTrailingSlash(ec ? dir : absolute.lexically_normal().string());
+}
+
 bool isAbsolute(const std::string& path)
 {
     return !path.empty() && path.front() == '/';
@@ -71,13 +80,13 @@ FileSystem* FileSystem::getInstance()
 }
 
 FileSystem::FileSystem()
-    : m_assetRoot(withTrailingSlash(ZORVANE_DEFAULT_RESOURCES))
+    : m_assetRoot(absoluteFolder(ZORVANE_DEFAULT_RESOURCES))
 {
 }
 
 void FileSystem::setAssetRoot(const std::string& dir)
 {
-    m_assetRoot = withTrailingSlash(dir.empty() ? std::string(ZORVANE_DEFAULT_RESOURCES) : dir);
+    m_assetRoot = absoluteFolder(dir.empty() ? std::string(ZORVANE_DEFAULT_RESOURCES) : dir);
     std::error_code ec;
     if (!fs::is_directory(m_assetRoot, ec))
         logWarn("FileSystem: asset root '%s' is not a folder", m_assetRoot.c_str());
@@ -263,7 +272,7 @@ ValueList FileSystem::getValueListFromFile(const std::string& path) const
 
 void FileSystem::resetForTests()
 {
-    m_assetRoot = withTrailingSlash(ZORVANE_DEFAULT_RESOURCES);
+    m_assetRoot = absoluteFolder(ZORVANE_DEFAULT_RESOURCES);
     m_writablePath.clear();
     m_syncObserver = nullptr;
 }

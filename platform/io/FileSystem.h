@@ -20,9 +20,10 @@ public:
     static FileSystem* getInstance();
 
     // The folder relative asset paths are resolved against; an empty dir
-    // restores the default (the build's Resources/ folder).
+    // restores the default (the build's Resources/ folder). A relative dir is
+    // taken from the working folder of this call.
     void setAssetRoot(const std::string& dir);
-    // Always ends with "/".
+    // Absolute; always ends with "/".
     const std::string& getAssetRoot() const { return m_assetRoot; }
 
     // Absolute paths pass through unchanged; a relative path is resolved against

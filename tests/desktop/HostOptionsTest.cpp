@@ -72,3 +72,21 @@ TEST_F(HostOptionsTest, ASaveThatCannotBeReadIsReportedInOneLineAndKeptAside)
     EXPECT_FALSE(reloaded.isFileDamaged());
     EXPECT_GE(reloaded.getIntegerForKey("msgIdCounter", 0), 1);
 }
+
+// Info and above by default; --verbose adds the debug lines, among them the
+// channel's traffic of the launch's first request.
+TEST_F(HostOptionsTest, DebugLinesOnlyWithVerbose)
+{
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "default");
+        std::vector<std::string> args{"--no-jvm", "--frames", "30", "--data", m_data};
+        if (verbose)
+            args.push_back("--verbose");
+        HostProcess host(args);
+        ASSERT_TRUE(host.started());
+        EXPECT_EQ(0, host.wait(30.0));
+        EXPECT_GE(countLines(host, "[I] zorvane: the game ended"), 1);
+        EXPECT_EQ(countLines(host, "[D] NetChannel: send /api/getmygift") >= 1, verbose);
+        EXPECT_EQ(countLines(host, "[D] ") >= 1, verbose);
+    }
+}

@@ -74,6 +74,25 @@ TEST_F(FileSystemTest, PathResolution)
     }
 }
 
+// A root named relative to the working folder resolves once: the full path is
+// absolute, so a reader resolving it again still finds the same file.
+TEST_F(FileSystemTest, RelativeRootIsMadeAbsolute)
+{
+    const fs::path fixtures = fs::path(ZORVANE_TEST_FIXTURES);
+    const fs::path before = fs::current_path();
+    fs::current_path(fixtures.parent_path());
+    files->setAssetRoot(fixtures.filename().string());
+    const std::string full = files->fullPathForFilename("platform/sample.plist");
+    const bool mapRead = !files->getValueMapFromFile(full).empty();
+    const bool stringRead = !files->getStringFromFile(full).empty();
+    fs::current_path(before);
+
+    EXPECT_EQ(files->getAssetRoot(), fixtures.string() + "/");
+    EXPECT_EQ(full, fixtures.string() + "/platform/sample.plist");
+    EXPECT_TRUE(mapRead);
+    EXPECT_TRUE(stringRead);
+}
+
 TEST_F(FileSystemTest, MissingFilesReadAsEmpty)
 {
     EXPECT_EQ(files->getStringFromFile("no/such/asset.txt"), "");
