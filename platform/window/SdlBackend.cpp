@@ -90,8 +90,10 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
         p[i] = m_viewport.toPixels(quad.corners[i]);
     }
     // An opaque image drawn untinted needs no blending: the software renderer copies it.
-    const bool copy = slot.opaque && quad.opacity == 255;
-    SDL_SetTextureBlendMode(slot.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = quad.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+        : slot.opaque && quad.opacity == 255                    ? SDL_BLENDMODE_NONE
+                                                                : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(slot.texture, blend);
     if (isAxisAligned(p)) {
         // Most quads are upright rectangles: a plain copy is far cheaper than triangles.
         int textureWidth = 0;
@@ -125,7 +127,7 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
             if (flip & SDL_FLIP_VERTICAL) {
                 from.y = textureHeight - source.y - source.h;
             }
-            SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture, blend);
         }
         SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
         SDL_SetTextureAlphaMod(texture, quad.opacity);
