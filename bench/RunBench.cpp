@@ -1,37 +1,49 @@
 // Whole runs of the real game, played headless with a fixed dt and a seed by the
-// host's jump pilot: the 180 s versus run and stage 45 (wall time, the factor
-// over real time, peak resident memory), the busiest frame of a versus run on
-// each side beside a bare Box2D world stepping the same bodies, and an endless
-// run's frame time and counts at 1, 5 and 20 minutes of game time.
+// host's jump pilot: the 180 s versus run and stage 45 (wall and CPU time, the
+// factor over real time, peak resident memory); every frame of whole runs
+// (versus and 20 minutes of endless on each side, stage 45) beside the game's
+// own world step in the same frames; an endless run's frame time and counts at
+// 1, 5 and 20 minutes of game time.
 #include <benchmark/benchmark.h>
 
-#include <box2d/box2d.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RunDriver.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/PhysicsScene.h"
 #include "data/GlobalData.h"
+#include "platform/io/FileSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "support/BenchWorkspace.h"
-#include "support/BodyList.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kSeed = 1;
-constexpr int kBareSteps = 200;
 
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// CPU seconds of this process so far (every thread).
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Resets the peak resident size of this process to the current one.
@@ -67,13 +79,6 @@ double timedFrame(RunDriver& driver)
     return seconds;
 }
 
-size_t bodyCount(const RunDriver& driver)
-{
-    CoreScene* scene = driver.scene();
-    return scene != nullptr && scene->getWorld() != nullptr ? static_cast<size_t>(scene->getWorld()->GetBodyCount())
-                                                             : 0;
-}
-
 void BM_WholeRun(benchmark::State& state, int sceneCode, int stageLevel, float limit)
 {
     double peak = 0.0;
@@ -81,17 +86,20 @@ void BM_WholeRun(benchmark::State& state, int sceneCode, int stageLevel, float l
     double distance = 0.0;
     int revives = 0;
     int ends = 0;
+    double cpu = std::numeric_limits<double>::infinity();
     for (auto _ : state) {
         BenchWorkspace workspace("run");
         RunDriver driver;
         resetPeakMemory();
         const auto start = Clock::now();
+        const double cpuStart = processCpuSeconds();
         if (!driver.start({sceneCode, stageLevel, kSeed})) {
             state.SkipWithError("the run did not start");
             break;
         }
         driver.play(limit);
         state.SetIterationTime(secondsSince(start));
+        cpu = std::min(cpu, processCpuSeconds() - cpuStart);
         peak = std::max(peak, peakMemoryMiB());
         gameSeconds = driver.gameSeconds();
         distance = GlobalData::getInstance()->getDistance();
@@ -103,66 +111,214 @@ void BM_WholeRun(benchmark::State& state, int sceneCode, int stageLevel, float l
     state.counters["revives"] = revives;
     state.counters["ended"] = ends;
     state.counters["peak_MiB"] = peak;
+    state.counters["cpu_ms"] = cpu * 1e3;
 }
 // Both end on their own (the clock, the stage length); the limit only guards.
 BENCHMARK_CAPTURE(BM_WholeRun, versus_rabbit, 9, 1, 300.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_WholeRun, stage45_rabbit, 7, 45, 900.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Plays a versus run and times the steps of the frames with the most bodies
-// (the fastest of them: the moment is the same, the noise is not); the bare
-// world is built from the body list of the first such frame, just before its step.
-void BM_BusiestFrame(benchmark::State& state, int sceneCode)
+// Every frame of a whole run, timed: the whole engine step and, inside it, the
+// game's own world step (through the physics scene's step hook). The run is
+// played kRepeats times with the same seed; the frames line up, so each frame's
+// minimum over the runs is its noise floor. The distribution of those minima
+// (p50, p99, p99.9, max) and the median world step of the same frames; what the
+// heaviest frames did besides (a durable save on the game thread, a new world,
+// a scene switch). The run's end counts: a second of the panel after it, and
+// the switch away from the run (where its layer saves on the way out).
+constexpr int kRepeats = 3;
+constexpr int kFramesAfterEnd = 30;
+
+enum FrameCause : unsigned { kSave = 1u, kWorldRebuild = 2u, kSceneSwitch = 4u };
+
+struct FrameRecord
 {
-    size_t mostBodies = 0;
-    size_t dynamicBodies = 0;
-    double bestGame = std::numeric_limits<double>::infinity();
-    BodyList busiest;
-    for (auto _ : state) {
-        BenchWorkspace workspace("busiest");
-        RunDriver driver;
-        if (!driver.start({sceneCode, 1, kSeed})) {
-            state.SkipWithError("the run did not start");
-            break;
+    double frame = 0.0; // seconds
+    double step = 0.0;  // seconds of world steps inside the frame
+    unsigned causes = 0;
+};
+
+// Times frames of one run: install() before each step puts the hook on the
+// current world; the file layer's observer counts syncs made on this thread.
+class FrameTimer
+{
+public:
+    FrameTimer() : m_thread(std::this_thread::get_id())
+    {
+        pf::FileSystem::getInstance()->setSyncObserver([this](const std::string&) {
+            if (std::this_thread::get_id() == m_thread)
+                ++m_syncs;
+        });
+    }
+    ~FrameTimer() { pf::FileSystem::getInstance()->setSyncObserver(nullptr); }
+
+    // One engine step of dt, the driver's before and after calls around it when given.
+    FrameRecord frame(RunDriver* driver, float dt)
+    {
+        PhysicsScene* before = physics(driver);
+        const pf::Scene* running = pf::Engine::getInstance()->getRunningScene();
+        // The hook shares the clock: a world that outlives the frame may still call it.
+        if (before != nullptr)
+            before->setStepHook([clock = m_clock](bool stepped) { clock->onStep(stepped); });
+        if (driver != nullptr)
+            driver->beforeStep();
+        m_clock->seconds = 0.0;
+        const long syncs = m_syncs;
+        const auto start = Clock::now();
+        pf::Engine::getInstance()->step(dt);
+        FrameRecord record;
+        record.frame = secondsSince(start);
+        if (driver != nullptr)
+            driver->afterStep();
+        record.step = m_clock->seconds;
+        PhysicsScene* after = physics(driver);
+        if (after != nullptr)
+            after->setStepHook(nullptr);
+        record.causes = (m_syncs != syncs ? kSave : 0u) | (after != before && after != nullptr ? kWorldRebuild : 0u)
+            | (pf::Engine::getInstance()->getRunningScene() != running ? kSceneSwitch : 0u);
+        return record;
+    }
+
+private:
+    static PhysicsScene* physics(const RunDriver* driver)
+    {
+        CoreScene* scene = driver != nullptr ? driver->scene() : nullptr;
+        return scene != nullptr ? scene->getPhysicsScene() : nullptr;
+    }
+
+    struct StepClock
+    {
+        Clock::time_point start;
+        double seconds = 0.0;
+
+        void onStep(bool stepped)
+        {
+            if (!stepped)
+                start = Clock::now();
+            else
+                seconds += secondsSince(start);
         }
-        size_t most = 0;
-        double fastest = std::numeric_limits<double>::infinity();
-        BodyList list;
-        while (!driver.ended() && driver.gameSeconds() < 300.0f) {
-            const size_t bodies = bodyCount(driver);
-            if (bodies < most) {
-                driver.frame();
+    };
+
+    std::thread::id m_thread;
+    long m_syncs = 0;
+    std::shared_ptr<StepClock> m_clock = std::make_shared<StepClock>();
+};
+
+// The frames of one whole run, from its world's first step to the switch away.
+std::vector<FrameRecord> timedRun(const RunDriver::tagRUN& run, float limit, double& cpuSeconds)
+{
+    BenchWorkspace workspace("frames");
+    std::vector<FrameRecord> frames;
+    frames.reserve(static_cast<size_t>(limit / RunDriver::kFrame) + kFramesAfterEnd + 1);
+    const double cpuStart = processCpuSeconds();
+    {
+        RunDriver driver;
+        FrameTimer timer;
+        if (!driver.start(run))
+            return frames;
+        while (!driver.ended() && driver.gameSeconds() < limit)
+            frames.push_back(timer.frame(&driver, RunDriver::kFrame));
+        for (int i = 0; i < kFramesAfterEnd; ++i)
+            frames.push_back(timer.frame(&driver, RunDriver::kFrame));
+        pf::Engine::getInstance()->replaceScene(pf::Scene::create());
+        frames.push_back(timer.frame(nullptr, 0.0f));
+    }
+    cpuSeconds = processCpuSeconds() - cpuStart;
+    return frames;
+}
+
+// The value at quantile q (0..1) of the sorted values, by nearest rank.
+double quantile(const std::vector<double>& sorted, double q)
+{
+    if (sorted.empty())
+        return 0.0;
+    const size_t rank = static_cast<size_t>(std::ceil(q * static_cast<double>(sorted.size())));
+    return sorted[std::min(sorted.size() - 1, rank > 0 ? rank - 1 : 0)];
+}
+
+void BM_Frames(benchmark::State& state, int sceneCode, int stageLevel, float limit)
+{
+    std::vector<FrameRecord> floor; // per frame: the minima over the runs
+    double rawMax = 0.0;
+    double cpu = std::numeric_limits<double>::infinity();
+    for (auto _ : state) {
+        for (int r = 0; r < kRepeats; ++r) {
+            double cpuSeconds = 0.0;
+            std::vector<FrameRecord> frames = timedRun({sceneCode, stageLevel, kSeed}, limit, cpuSeconds);
+            if (frames.size() < 2) {
+                state.SkipWithError("the run did not start");
+                return;
+            }
+            cpu = std::min(cpu, cpuSeconds);
+            for (const FrameRecord& f : frames)
+                rawMax = std::max(rawMax, f.frame);
+            if (floor.empty()) {
+                floor = std::move(frames);
                 continue;
             }
-            if (bodies > most) {
-                most = bodies;
-                fastest = std::numeric_limits<double>::infinity();
-                list = BodyList::capture(driver.scene()->getWorld());
+            // The last frame is the switch away: it pairs with the other runs' last.
+            const FrameRecord exit = frames.back();
+            FrameRecord kept = floor.back();
+            const size_t common = std::min(floor.size(), frames.size()) - 1;
+            floor.resize(common);
+            for (size_t i = 0; i < common; ++i) {
+                floor[i].frame = std::min(floor[i].frame, frames[i].frame);
+                floor[i].step = std::min(floor[i].step, frames[i].step);
+                floor[i].causes |= frames[i].causes;
             }
-            fastest = std::min(fastest, timedFrame(driver));
+            kept.frame = std::min(kept.frame, exit.frame);
+            kept.step = std::min(kept.step, exit.step);
+            kept.causes |= exit.causes;
+            floor.push_back(kept);
         }
-        state.SetIterationTime(fastest);
-        if (fastest < bestGame) {
-            bestGame = fastest;
-            mostBodies = most;
-            dynamicBodies = list.dynamicCount();
-            busiest = list;
-        }
+        double total = 0.0;
+        for (const FrameRecord& f : floor)
+            total += f.frame;
+        state.SetIterationTime(total);
     }
-    double bare = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < kBareSteps && busiest.size() > 0; ++i) {
-        std::unique_ptr<b2World> world = busiest.build();
-        const auto start = Clock::now();
-        world->Step(RunDriver::kFrame, PhysicsScene::kVelocityIterations, PhysicsScene::kPositionIterations);
-        bare = std::min(bare, secondsSince(start));
+    std::vector<double> frameTimes;
+    std::vector<double> stepTimes;
+    for (const FrameRecord& f : floor) {
+        frameTimes.push_back(f.frame);
+        if (f.step > 0.0)
+            stepTimes.push_back(f.step);
     }
-    state.counters["bodies"] = static_cast<double>(mostBodies);
-    state.counters["dynamic"] = static_cast<double>(dynamicBodies);
-    state.counters["game_us"] = bestGame * 1e6;
-    state.counters["bare_us"] = bare * 1e6;
-    state.counters["ratio"] = bare > 0.0 ? bestGame / bare : 0.0;
+    std::sort(frameTimes.begin(), frameTimes.end());
+    std::sort(stepTimes.begin(), stepTimes.end());
+    // The heaviest frames: those at or above p99.9 (at least the heaviest one).
+    const double p999 = quantile(frameTimes, 0.999);
+    const auto heaviest = std::max_element(floor.begin(), floor.end(),
+                                           [](const FrameRecord& a, const FrameRecord& b) { return a.frame < b.frame; });
+    int top = 0, saves = 0, rebuilds = 0, switches = 0, unexplained = 0;
+    for (const FrameRecord& f : floor) {
+        if (f.frame < p999)
+            continue;
+        ++top;
+        saves += (f.causes & kSave) ? 1 : 0;
+        rebuilds += (f.causes & kWorldRebuild) ? 1 : 0;
+        switches += (f.causes & kSceneSwitch) ? 1 : 0;
+        unexplained += f.causes == 0 ? 1 : 0;
+    }
+    state.counters["frames"] = static_cast<double>(floor.size());
+    state.counters["p50_us"] = quantile(frameTimes, 0.5) * 1e6;
+    state.counters["p99_us"] = quantile(frameTimes, 0.99) * 1e6;
+    state.counters["p999_us"] = p999 * 1e6;
+    state.counters["max_us"] = heaviest->frame * 1e6;
+    state.counters["max_cause"] = static_cast<double>(heaviest->causes);
+    state.counters["max_raw_us"] = rawMax * 1e6;
+    state.counters["step_p50_us"] = quantile(stepTimes, 0.5) * 1e6;
+    state.counters["top_frames"] = top;
+    state.counters["top_saves"] = saves;
+    state.counters["top_rebuilds"] = rebuilds;
+    state.counters["top_switches"] = switches;
+    state.counters["top_other"] = unexplained;
+    state.counters["cpu_ms"] = cpu * 1e3;
 }
-BENCHMARK_CAPTURE(BM_BusiestFrame, versus_wolf, 10)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_BusiestFrame, versus_rabbit, 9)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Frames, versus_rabbit, 9, 1, 300.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Frames, versus_wolf, 10, 1, 300.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Frames, endless_rabbit, 5, 1, 1200.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Frames, endless_wolf, 6, 1, 1200.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Frames, stage45_rabbit, 7, 45, 900.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // An endless run to 20 minutes; at each mark the median step of the 30 s before
 // it, and the counts at the mark.

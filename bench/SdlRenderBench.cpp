@@ -1,15 +1,22 @@
 // Frames drawn through the SDL software backend into a 1280 x 720 offscreen
-// picture: the game's own screen some seconds after launch, and a busier scene of
-// the kind a run shows (three full-screen backgrounds, two of them faded; 500
+// picture: the game's own logo screen some seconds after launch, real run
+// screens (a versus run at 60 s, a stage run) as the pilot plays on, and a
+// synthetic sprite scene (three full-screen backgrounds, two of them faded; 500
 // sprites, half of them mirrored and a tenth turned; 30 labels, a colour layer
-// and a clip). Every image is a placeholder, as no art exists.
+// and a clip) that measures the backend alone. Every image is a placeholder, as
+// no art exists. Each reports its fastest frame beside the mean.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "AppDelegate.h"
+#include "RunDriver.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileSystem.h"
 #include "platform/nodes/ClippingNode.h"
@@ -23,10 +30,27 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/View.h"
 #include "platform/window/PictureWriter.h"
+#include "support/BenchWorkspace.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
+
+using Clock = std::chrono::steady_clock;
+
+// Times each iteration's frame by hand; the fastest one is the noise floor.
+void timeFrames(benchmark::State& state, const std::function<void()>& frame)
+{
+    double fastest = std::numeric_limits<double>::infinity();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        frame();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        fastest = std::min(fastest, seconds);
+    }
+    state.counters["min_ms"] = fastest * 1e3;
+}
 
 void quiet()
 {
@@ -40,7 +64,7 @@ void useDesignView()
     pf::Engine::getInstance()->setView(view);
 }
 
-pf::Scene* busyScene()
+pf::Scene* syntheticScene()
 {
     pf::Scene* scene = pf::Scene::create();
     scene->addChild(pf::ColorLayer::create(pf::Color4B(90, 140, 200, 255), 1280, 720));
@@ -76,22 +100,44 @@ pf::Scene* busyScene()
     return scene;
 }
 
-void BM_SdlBusyScene(benchmark::State& state)
+void BM_SdlSyntheticSprites(benchmark::State& state)
 {
     quiet();
     useDesignView();
     pf::PictureWriter picture(1280, 720);
     pf::Engine* engine = pf::Engine::getInstance();
     engine->setRenderBackend(picture.getBackend());
-    engine->runWithScene(busyScene());
+    engine->runWithScene(syntheticScene());
     engine->step(kFrame); // makes the placeholders and text once
-    for (auto _ : state) {
-        engine->step(kFrame);
-    }
+    timeFrames(state, [engine] { engine->step(kFrame); });
     engine->setRenderBackend(nullptr);
     pf::Engine::resetForTests();
 }
-BENCHMARK(BM_SdlBusyScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlSyntheticSprites)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A run played headless to `at` seconds of game time, then drawn frame by frame
+// while the game and the pilot go on.
+void BM_SdlRunScreen(benchmark::State& state, int sceneCode, int stageLevel, float at)
+{
+    BenchWorkspace workspace("sdl-run");
+    RunDriver driver;
+    if (!driver.start({sceneCode, stageLevel, 1})) {
+        state.SkipWithError("the run did not start");
+        return;
+    }
+    driver.play(at);
+    pf::Engine* engine = pf::Engine::getInstance();
+    {
+        pf::PictureWriter picture(1280, 720);
+        engine->setRenderBackend(picture.getBackend());
+        driver.frame(); // makes the placeholders and text once
+        timeFrames(state, [&driver] { driver.frame(); });
+        engine->setRenderBackend(nullptr);
+    }
+    state.counters["game_s"] = driver.gameSeconds();
+}
+BENCHMARK_CAPTURE(BM_SdlRunScreen, versus_60s, 9, 1, 60.0f)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SdlRunScreen, stage1_20s, 7, 1, 20.0f)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The screen the game shows 3 s after launch, without a host activity or a server.
 void BM_SdlGameScreen(benchmark::State& state)
@@ -114,13 +160,11 @@ void BM_SdlGameScreen(benchmark::State& state)
     pf::PictureWriter picture(1280, 720);
     engine->setRenderBackend(picture.getBackend());
     engine->step(kFrame);
-    for (auto _ : state) {
-        engine->step(kFrame);
-    }
+    timeFrames(state, [engine] { engine->step(kFrame); });
     engine->setRenderBackend(nullptr);
     std::system((std::string("rm -rf ") + folder).c_str());
 }
-BENCHMARK(BM_SdlGameScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlGameScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -54,15 +54,27 @@ def main():
     def target(ok):
         return "ok" if ok else "MISSED"
 
-    for side in ("wolf", "rabbit"):
-        b = get("BM_BusiestFrame/versus_%s" % side)
-        if b:
-            game, bare = b["game_us"], b["bare_us"]
-            ratio = game / bare if bare > 0 else float("inf")
-            row("busiest frame, versus %s side (%d bodies)" % (side, b["bodies"]), fmt_time(game),
-                "bare Box2D %s (at most 3x)" % fmt_time(bare), "%.2fx" % ratio, target(ratio <= 3.0))
-            row("busiest frame, versus %s side" % side, fmt_time(game), "0.7 ms (2 % of 33.3 ms)",
-                "%.3f" % (game / 700.0), target(game < 700.0))
+    causes = ((1, "save"), (2, "world rebuild"), (4, "scene switch"))
+    for run, label in (("versus_rabbit", "versus rabbit"), ("versus_wolf", "versus wolf"),
+                       ("endless_rabbit", "endless rabbit 20 min"), ("endless_wolf", "endless wolf 20 min"),
+                       ("stage45_rabbit", "stage 45 rabbit")):
+        b = get("BM_Frames/%s" % run)
+        if not b:
+            continue
+        # Per-frame minima over repeated runs of the same seed.
+        p50, step = b["p50_us"], b["step_p50_us"]
+        ratio = p50 / step if step > 0 else float("inf")
+        row("frame p50, %s (%d frames)" % (label, b["frames"]), fmt_time(p50),
+            "2x its Box2D step %s" % fmt_time(step), "%.2fx" % ratio, target(ratio <= 2.0))
+        row("frame p99, %s" % label, fmt_time(b["p99_us"]), "-", "-", "-")
+        row("frame p99.9, %s" % label, fmt_time(b["p999_us"]), "100 us", "%.2f" % (b["p999_us"] / 100.0),
+            target(b["p999_us"] <= 100.0))
+        named = [name for bit, name in causes if int(b["max_cause"]) & bit] or ["nothing named"]
+        row("heaviest frame, %s (%s)" % (label, ", ".join(named)), fmt_time(b["max_us"]), "1 ms",
+            "%.2f" % (b["max_us"] / 1000.0), target(b["max_us"] <= 1000.0))
+        top = "%d frames >= p99.9: %d save, %d rebuild, %d switch, %d other" % (
+            b["top_frames"], b["top_saves"], b["top_rebuilds"], b["top_switches"], b["top_other"])
+        row("heaviest frame of any one run, %s" % label, fmt_time(b["max_raw_us"]), top, "-", "-")
     for key, label, limit in (("versus_rabbit", "whole versus run (180 s)", 1e6),
                               ("stage45_rabbit", "whole stage 45 run", None)):
         b = get("BM_WholeRun/%s" % key)
@@ -74,8 +86,24 @@ def main():
                 "%.0fx real time" % factor, target(ok))
     b = results.get("BM_WholeRun/versus_rabbit")
     if b:
-        row("peak memory of the versus run", "%.1f MiB" % b["peak_MiB"], "64 MiB", "%.2f" % (b["peak_MiB"] / 64.0),
-            target(b["peak_MiB"] < 64.0))
+        if "cpu_ms" in b:
+            row("whole versus run (180 s), CPU time", "%.1f ms" % b["cpu_ms"], "50 ms", "%.2f" % (b["cpu_ms"] / 50.0),
+                target(b["cpu_ms"] <= 50.0))
+        row("peak memory of the versus run", "%.1f MiB" % b["peak_MiB"], "32 MiB", "%.2f" % (b["peak_MiB"] / 32.0),
+            target(b["peak_MiB"] <= 32.0))
+    for name, label, limit in (("BM_SdlGameScreen", "SDL offscreen frame, logo screen", 2.0),
+                               ("BM_SdlRunScreen/versus_60s", "SDL offscreen frame, versus run at 60 s", 1.5),
+                               ("BM_SdlRunScreen/stage1_20s", "SDL offscreen frame, stage run at 20 s", 1.5),
+                               ("BM_SdlSyntheticSprites", "SDL offscreen frame, synthetic sprite scene", None)):
+        b = get(name)
+        if not b:
+            continue
+        # The fastest frame: the noise floor on a shared machine.
+        fastest = b.get("min_ms", micros(b) / 1e3)
+        if limit is None:
+            row(label, "%.2f ms" % fastest, "-", "-", "-")
+        else:
+            row(label, "%.2f ms" % fastest, "%.1f ms" % limit, "%.2f" % (fastest / limit), target(fastest <= limit))
     without = get("BM_Startup/without_jvm")
     if without:
         row("start-up to the first logo frame, no JVM", "%.1f ms" % without["min_ms"], "100 ms",

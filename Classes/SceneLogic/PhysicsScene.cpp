@@ -71,7 +71,11 @@ void PhysicsScene::advance(float dt)
     m_debugDraw->SetFlags(b2Draw::e_shapeBit);
     m_debugDraw->setOffset(pf::Vec2(-distance, -data->getVertPosY()));
 
+    if (m_stepHook)
+        m_stepHook(false);
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
+    if (m_stepHook)
+        m_stepHook(true);
     applyPendingChanges();
 }
 

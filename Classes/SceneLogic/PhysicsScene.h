@@ -34,6 +34,11 @@ public:
     // queued body changes.
     virtual void advance(float dt);
 
+    // Called right before (false) and right after (true) each world step, for
+    // measurements: a benchmark times the step with it. Empty: none.
+    using StepHook = std::function<void(bool stepped)>;
+    void setStepHook(StepHook hook) { m_stepHook = std::move(hook); }
+
     b2World* getWorld() const { return m_world; }
     PhysicsDebugDraw* getDebugDraw() const { return m_debugDraw; }
     bool isLocked() const;
@@ -60,6 +65,7 @@ private:
     b2World* m_world = nullptr;
     PhysicsDebugDraw* m_debugDraw = nullptr;
     std::vector<tagPENDING_CHANGE> m_pending;
+    StepHook m_stepHook;
     bool m_bApplying = false;
 
     // Box2D worlds carry no user data: this is how an object that was handed a

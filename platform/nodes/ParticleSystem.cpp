@@ -343,6 +343,7 @@ void ParticleSystem::draw(RenderBackend& renderer, const AffineTransform& nodeTo
         DrawQuad quad;
         quad.texture = m_texture;
         quad.textureRect = Rect(Vec2::ZERO, textureSize);
+        quad.blend = m_blendAdditive ? BlendMode::Additive : BlendMode::Normal;
         for (int k = 0; k < 4; ++k) {
             quad.corners[k] = centre + Vec2(offsets[k].x * c - offsets[k].y * s, offsets[k].x * s + offsets[k].y * c);
         }

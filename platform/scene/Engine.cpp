@@ -381,6 +381,7 @@ void Engine::resetForTests()
     View::resetContextAttributesForTests();
     engine->m_renderBackend = engine->m_headless.get();
     engine->m_headless->reset();
+    engine->m_headless->setRecording(false);
     engine->m_animationInterval = 1.0f / 30.0f;
     engine->m_deltaTime = 0.0f;
     engine->m_totalFrames = 0;

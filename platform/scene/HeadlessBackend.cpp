@@ -43,6 +43,9 @@ void HeadlessBackend::beginFrame()
 
 void HeadlessBackend::recycle()
 {
+    m_quadCount = 0;
+    m_primitiveCount = 0;
+    m_textCount = 0;
     m_quads.clear();
     moveToSpare(m_primitives, m_sparePrimitives);
     moveToSpare(m_texts, m_spareTexts);
@@ -50,11 +53,18 @@ void HeadlessBackend::recycle()
 
 void HeadlessBackend::drawQuad(const DrawQuad& quad)
 {
-    m_quads.push_back(quad);
+    ++m_quadCount;
+    if (m_recording) {
+        m_quads.push_back(quad);
+    }
 }
 
 void HeadlessBackend::drawPrimitive(const DrawPrimitive& primitive)
 {
+    ++m_primitiveCount;
+    if (!m_recording) {
+        return;
+    }
     RecordedPrimitive& record = nextRecord(m_primitives, m_sparePrimitives);
     record.kind = primitive.kind;
     record.points.assign(primitive.points, primitive.points + primitive.pointCount);
@@ -66,6 +76,10 @@ void HeadlessBackend::drawPrimitive(const DrawPrimitive& primitive)
 
 void HeadlessBackend::drawText(const DrawText& text)
 {
+    ++m_textCount;
+    if (!m_recording) {
+        return;
+    }
     RecordedText& record = nextRecord(m_texts, m_spareTexts);
     record.text.assign(text.text.data(), text.text.size());
     record.font.assign(text.font.data(), text.font.size());

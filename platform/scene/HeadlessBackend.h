@@ -1,6 +1,7 @@
-// The render backend of the headless build and the tests: draws nothing, keeps
-// what the last frame was given and counts it. Its buffers are reused from frame
-// to frame, so a steady scene costs no allocations here.
+// The render backend of the headless build and the tests: draws nothing and
+// counts what each frame is given. Recording (off by default) also keeps copies
+// of what the last frame was given, for tests that inspect it; its buffers are
+// reused from frame to frame, so a steady scene costs no allocations here.
 #pragma once
 
 #include <string>
@@ -40,16 +41,21 @@ public:
     void endClip() override;
     void endFrame() override;
 
+    // Takes effect from the next frame on; reset() leaves it as it is.
+    void setRecording(bool recording) { m_recording = recording; }
+    bool isRecording() const { return m_recording; }
+
     // Since construction or reset().
     unsigned getFrameCount() const { return m_frames; }
-    // Of the last (or current) frame. A quad's texture is valid while its node
-    // (or the TextureCache) holds it.
+    // Of the last (or current) frame; empty unless recording. A quad's texture is
+    // valid while its node (or the TextureCache) holds it.
     const std::vector<DrawQuad>& getQuads() const { return m_quads; }
     const std::vector<RecordedPrimitive>& getPrimitives() const { return m_primitives; }
     const std::vector<RecordedText>& getTexts() const { return m_texts; }
-    size_t getQuadCount() const { return m_quads.size(); }
-    size_t getPrimitiveCount() const { return m_primitives.size(); }
-    size_t getTextCount() const { return m_texts.size(); }
+    // Of the last (or current) frame, recording or not.
+    size_t getQuadCount() const { return m_quadCount; }
+    size_t getPrimitiveCount() const { return m_primitiveCount; }
+    size_t getTextCount() const { return m_textCount; }
     unsigned getClipCount() const { return m_clips; }
     bool isInFrame() const { return m_inFrame; }
     void reset();
@@ -63,10 +69,14 @@ private:
     // Records of earlier frames, kept with their buffers for reuse.
     std::vector<RecordedPrimitive> m_sparePrimitives;
     std::vector<RecordedText> m_spareTexts;
+    size_t m_quadCount = 0;
+    size_t m_primitiveCount = 0;
+    size_t m_textCount = 0;
     unsigned m_frames = 0;
     unsigned m_clips = 0;
     int m_clipDepth = 0;
     bool m_inFrame = false;
+    bool m_recording = false;
 };
 
 } // namespace pf

@@ -40,6 +40,7 @@ Node::~Node()
 {
     for (Node* child : m_children) {
         child->m_parent = nullptr;
+        child->invalidateWorldTransform();
         child->release();
     }
     m_children.clear();
@@ -102,6 +103,7 @@ void Node::addChild(Node* child, int localZOrder)
     }
     child->retain();
     child->m_parent = this;
+    child->invalidateWorldTransform();
     child->m_localZOrder = localZOrder;
     child->m_cleanedUp = false;
     sortChild(child);
@@ -173,6 +175,7 @@ void Node::detachChild(Node* child, bool cleanup)
         if (it != m_children.end()) {
             m_children.erase(it);
             child->m_parent = nullptr;
+            child->invalidateWorldTransform();
             child->release();
         }
     }
@@ -299,7 +302,7 @@ void Node::releaseAll(const std::vector<Node*>& nodes)
 void Node::setPosition(const Vec2& position)
 {
     m_position = position;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setPosition(float x, float y)
@@ -320,7 +323,7 @@ void Node::setPositionY(float y)
 void Node::setAnchorPoint(const Vec2& anchor)
 {
     m_anchorPoint = anchor;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 Vec2 Node::getAnchorPointInPoints() const
@@ -331,45 +334,45 @@ Vec2 Node::getAnchorPointInPoints() const
 void Node::ignoreAnchorPointForPosition(bool ignore)
 {
     m_ignoreAnchorPointForPosition = ignore;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setContentSize(const Size& size)
 {
     m_contentSize = size;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setScale(float scale)
 {
     m_scaleX = scale;
     m_scaleY = scale;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setScale(float scaleX, float scaleY)
 {
     m_scaleX = scaleX;
     m_scaleY = scaleY;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setScaleX(float scaleX)
 {
     m_scaleX = scaleX;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setScaleY(float scaleY)
 {
     m_scaleY = scaleY;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 void Node::setRotation(float degrees)
 {
     m_rotation = degrees;
-    m_transformDirty = true;
+    transformChanged();
 }
 
 const AffineTransform& Node::getNodeToParentTransform() const
@@ -379,6 +382,24 @@ const AffineTransform& Node::getNodeToParentTransform() const
         m_transformDirty = false;
     }
     return m_transform;
+}
+
+void Node::transformChanged()
+{
+    m_transformDirty = true;
+    invalidateWorldTransform();
+}
+
+void Node::invalidateWorldTransform()
+{
+    // A node whose cache is stale has stale descendants already: stop there.
+    if (m_worldDirty) {
+        return;
+    }
+    m_worldDirty = true;
+    for (Node* child : m_children) {
+        child->invalidateWorldTransform();
+    }
 }
 
 AffineTransform Node::computeNodeToParentTransform() const
@@ -407,13 +428,14 @@ AffineTransform Node::getParentToNodeTransform() const
     return getNodeToParentTransform().invert();
 }
 
-AffineTransform Node::getNodeToWorldTransform() const
+const AffineTransform& Node::getNodeToWorldTransform() const
 {
-    AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = m_parent; p; p = p->m_parent) {
-        t = t.concat(p->getNodeToParentTransform());
+    if (m_worldDirty) {
+        m_worldTransform = m_parent ? getNodeToParentTransform().concat(m_parent->getNodeToWorldTransform())
+                                    : getNodeToParentTransform();
+        m_worldDirty = false;
     }
-    return t;
+    return m_worldTransform;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const
@@ -767,7 +789,14 @@ void Node::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, 
     if (!m_visible) {
         return;
     }
-    const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
+    // Handed the parent's own world transform (or, at the root, the identity): the
+    // kept one serves. Anything else (a render target's view) is worked out here.
+    const AffineTransform* usual = m_parent ? &m_parent->m_worldTransform : &AffineTransform::IDENTITY;
+    AffineTransform other;
+    if (&parentToWorld != usual) {
+        other = getNodeToParentTransform().concat(parentToWorld);
+    }
+    const AffineTransform& toWorld = &parentToWorld == usual ? getNodeToWorldTransform() : other;
     m_visitOpacity = static_cast<uint8_t>(unsigned(m_opacity) * parentOpacity / 255u);
     m_visitColor = Color3B(static_cast<uint8_t>(m_color.r * parentColor.r / 255u),
                            static_cast<uint8_t>(m_color.g * parentColor.g / 255u),

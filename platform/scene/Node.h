@@ -111,7 +111,9 @@ public:
     // Kept until a geometry setter changes it.
     const AffineTransform& getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;
-    AffineTransform getNodeToWorldTransform() const;
+    // Kept until a geometry setter of this node or an ancestor, or a change of
+    // parent anywhere above, changes it. Valid until the next such change.
+    const AffineTransform& getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     // A node scaled to zero (itself or an ancestor) has no node space: the point
     // is then (NaN, NaN), inside no rectangle, so hit tests on it miss.
@@ -212,6 +214,10 @@ protected:
 private:
     void detachChild(Node* child, bool cleanup);
     AffineTransform computeNodeToParentTransform() const;
+    // Every geometry setter ends here.
+    void transformChanged();
+    // Marks the kept world transform of this subtree stale.
+    void invalidateWorldTransform();
     // Lifecycle calls of the walks: each hook at most once per enter, exit-start
     // before exit before cleanup.
     static void enterChild(Node* child);
@@ -243,6 +249,9 @@ private:
     bool m_ignoreAnchorPointForPosition = false;
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
+    // Node to world. Stale implies every descendant's is stale too.
+    mutable AffineTransform m_worldTransform;
+    mutable bool m_worldDirty = true;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;

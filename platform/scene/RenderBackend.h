@@ -16,6 +16,10 @@ namespace pf {
 
 class Texture2D;
 
+// How a quad's pixels meet what is already drawn: Normal mixes by the quad's
+// alpha; Additive adds its colour, times its alpha, to what is beneath (glows).
+enum class BlendMode : uint8_t { Normal, Additive };
+
 // A textured quad in world space. Corners: bottom-left, bottom-right, top-right,
 // top-left of the source rectangle after the node's transform.
 struct DrawQuad {
@@ -28,6 +32,7 @@ struct DrawQuad {
     Color3B color = Color3B::WHITE;
     bool flippedX = false;
     bool flippedY = false;
+    BlendMode blend = BlendMode::Normal;
 };
 
 enum class PrimitiveKind { Points, Lines, Polygon, Circle };

@@ -35,8 +35,9 @@ void Scheduler::schedule(const SchedulerCallback& callback, void* target, float 
     timer->repeat = repeat;
     m_timers.push_back(timer);
     if (paused) {
-        m_pausedTargets.insert(target);
+        pauseTarget(target);
     }
+    timer->paused = isTargetPaused(target);
 }
 
 void Scheduler::removeTimer(const std::shared_ptr<Timer>& timer)
@@ -86,14 +87,14 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
         logError("Scheduler::scheduleUpdate: null target");
         return;
     }
-    if (paused) {
-        m_pausedTargets.insert(target);
-    }
     auto existing = std::find_if(m_updates.begin(), m_updates.end(),
                                  [target](const std::shared_ptr<UpdateEntry>& e) { return e->target == target; });
     std::shared_ptr<UpdateEntry> entry;
     if (existing != m_updates.end()) {
         if ((*existing)->priority == priority) {
+            if (paused) {
+                pauseTarget(target);
+            }
             return;
         }
         entry = *existing;
@@ -103,9 +104,13 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
         entry->target = target;
     }
     entry->priority = priority;
+    entry->paused = isTargetPaused(target);
     auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                 [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
     m_updates.insert(pos, entry);
+    if (paused) {
+        pauseTarget(target);
+    }
 }
 
 void Scheduler::unscheduleUpdate(Node* target)
@@ -126,14 +131,30 @@ bool Scheduler::isUpdateScheduled(Node* target) const
 
 void Scheduler::pauseTarget(void* target)
 {
-    if (target) {
-        m_pausedTargets.insert(target);
+    if (target && m_pausedTargets.insert(target).second) {
+        markPaused(target, true);
     }
 }
 
 void Scheduler::resumeTarget(void* target)
 {
-    m_pausedTargets.erase(target);
+    if (m_pausedTargets.erase(target) != 0) {
+        markPaused(target, false);
+    }
+}
+
+void Scheduler::markPaused(void* target, bool paused)
+{
+    for (auto& timer : m_timers) {
+        if (timer->target == target) {
+            timer->paused = paused;
+        }
+    }
+    for (auto& entry : m_updates) {
+        if (entry->target == target) {
+            entry->paused = paused;
+        }
+    }
 }
 
 bool Scheduler::isTargetPaused(void* target) const
@@ -203,7 +224,7 @@ void Scheduler::advanceTimer(const std::shared_ptr<Timer>& timer, double dt)
     }
     while (timer->elapsed + kTimeEpsilon >= timer->interval) {
         timer->elapsed = std::max(0.0, timer->elapsed - timer->interval);
-        if (!fire(timer) || isTargetPaused(timer->target)) {
+        if (!fire(timer) || timer->paused) {
             return;
         }
     }
@@ -219,10 +240,10 @@ void Scheduler::update(float dt)
     const double step = std::max(0.0f, dt);
 
     // Both snapshots first: what an update schedules waits for the next frame too.
-    const std::vector<std::shared_ptr<UpdateEntry>> updates = m_updates;
-    const std::vector<std::shared_ptr<Timer>> timers = m_timers;
-    for (const auto& entry : updates) {
-        if (entry->removed || isTargetPaused(entry->target)) {
+    m_updateSnapshot.assign(m_updates.begin(), m_updates.end());
+    m_timerSnapshot.assign(m_timers.begin(), m_timers.end());
+    for (const auto& entry : m_updateSnapshot) {
+        if (entry->removed || entry->paused) {
             continue;
         }
         Node* target = entry->target;
@@ -231,12 +252,15 @@ void Scheduler::update(float dt)
         target->release();
     }
 
-    for (const auto& timer : timers) {
-        if (timer->removed || isTargetPaused(timer->target)) {
+    for (const auto& timer : m_timerSnapshot) {
+        if (timer->removed || timer->paused) {
             continue;
         }
         advanceTimer(timer, step);
     }
+    // Removed entries die here, not a frame later.
+    m_updateSnapshot.clear();
+    m_timerSnapshot.clear();
 
     if (m_actionRunner) {
         m_actionRunner->update(static_cast<float>(step));

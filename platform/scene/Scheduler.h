@@ -87,21 +87,29 @@ private:
         unsigned timesExecuted = 0;
         bool useDelay = false;
         bool removed = false;
+        bool paused = false; // the target's pause state, carried so a frame looks nothing up
     };
     struct UpdateEntry {
         Node* target = nullptr;
         int priority = 0;
         bool removed = false;
+        bool paused = false;
     };
 
     void removeTimer(const std::shared_ptr<Timer>& timer);
     // Returns false once the timer is done or removed.
     bool fire(const std::shared_ptr<Timer>& timer);
     void advanceTimer(const std::shared_ptr<Timer>& timer, double dt);
+    // Sets the carried pause flag of every timer and update of the target.
+    void markPaused(void* target, bool paused);
 
     std::vector<std::shared_ptr<Timer>> m_timers;
     std::vector<std::shared_ptr<UpdateEntry>> m_updates;
+    // The pause state itself (it outlives schedules); entries carry a copy.
     std::unordered_set<void*> m_pausedTargets;
+    // The snapshots of update(), kept for their capacity.
+    std::vector<std::shared_ptr<UpdateEntry>> m_updateSnapshot;
+    std::vector<std::shared_ptr<Timer>> m_timerSnapshot;
     ActionRunner* m_actionRunner = nullptr;
     bool m_updating = false;
 

@@ -22,7 +22,7 @@ SDL_Color toSdl(const Color4F& c)
 
 // Corners bottom-left, bottom-right, top-right, top-left that form an upright
 // rectangle (mirrored or not).
-bool isAxisAligned(const Vec2 (&p)[4])
+bool isAxisAligned(const Vec2* p)
 {
     constexpr float kSlack = 0.01f;
     return std::fabs(p[0].y - p[1].y) < kSlack && std::fabs(p[2].y - p[3].y) < kSlack
@@ -90,8 +90,10 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
         p[i] = m_viewport.toPixels(quad.corners[i]);
     }
     // An opaque image drawn untinted needs no blending: the software renderer copies it.
-    const bool copy = slot.opaque && quad.opacity == 255;
-    SDL_SetTextureBlendMode(slot.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = quad.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+        : slot.opaque && quad.opacity == 255                    ? SDL_BLENDMODE_NONE
+                                                                : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(slot.texture, blend);
     if (isAxisAligned(p)) {
         // Most quads are upright rectangles: a plain copy is far cheaper than triangles.
         int textureWidth = 0;
@@ -111,6 +113,20 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
         if ((p[3].y > p[0].y) != quad.flippedY) {
             flip |= SDL_FLIP_VERTICAL;
         }
+        // The software renderer scales slowly: an image kept at its drawn size is copied.
+        const int width = int(std::lround(target.w));
+        const int height = int(std::lround(target.h));
+        if (width != source.w || height != source.h) {
+            if (SDL_Texture* sized = m_textures.scaled(slot.texture, source, width, height,
+                                                       flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL)) {
+                const SDL_FRect at = {target.x, target.y, float(width), float(height)};
+                SDL_SetTextureBlendMode(sized, blend);
+                SDL_SetTextureColorMod(sized, quad.color.r, quad.color.g, quad.color.b);
+                SDL_SetTextureAlphaMod(sized, quad.opacity);
+                SDL_RenderCopyF(m_renderer, sized, nullptr, &at);
+                return;
+            }
+        }
         // The software renderer mirrors slowly: draw a mirrored copy of the texture.
         SDL_Texture* texture = slot.texture;
         SDL_Rect from = source;
@@ -125,7 +141,7 @@ void SdlBackend::drawQuad(const DrawQuad& quad)
             if (flip & SDL_FLIP_VERTICAL) {
                 from.y = textureHeight - source.y - source.h;
             }
-            SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture, blend);
         }
         SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
         SDL_SetTextureAlphaMod(texture, quad.opacity);
@@ -169,6 +185,18 @@ void SdlBackend::fillTriangles(const Vec2* pixels, size_t count, const int* indi
     }
     SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), int(count), indices, int(indexCount));
+}
+
+void SdlBackend::fillRectangle(const Vec2* corners, const Color4F& color)
+{
+    // A fill: the software renderer's fastest way to colour pixels.
+    const SDL_Color c = toSdl(color);
+    const float left = std::min(corners[0].x, corners[1].x);
+    const float top = std::min(corners[0].y, corners[3].y);
+    const SDL_FRect rect = {left, top, std::fabs(corners[1].x - corners[0].x), std::fabs(corners[3].y - corners[0].y)};
+    SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(m_renderer, &rect);
 }
 
 void SdlBackend::drawSegment(const Vec2& a, const Vec2& b, float width, const Color4F& color)
@@ -224,6 +252,8 @@ void SdlBackend::drawPrimitive(const DrawPrimitive& primitive)
     case PrimitiveKind::Polygon:
         if (!primitive.filled) {
             drawOutline(m_pixels.data(), count, true, lineWidth, primitive.color);
+        } else if (count == 4 && isAxisAligned(m_pixels.data())) {
+            fillRectangle(m_pixels.data(), primitive.color);
         } else if (count >= 3) {
             // A fan: exact for the convex shapes draw nodes and layers make.
             m_indices.clear();

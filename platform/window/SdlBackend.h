@@ -3,7 +3,9 @@
 // view's design area onto it (Viewport), letterboxed. Quads are drawn with their
 // four corners (triangles), so rotation, scale, skew and mirroring show as
 // computed; an upright one, the common case, is copied as a rectangle instead,
-// which the software renderer does far faster. Colour and opacity tint them.
+// which the software renderer does far faster, from a copy kept at its drawn
+// size when it is scaled. Colour and opacity tint them; additive quads add to
+// what is beneath. Upright filled rectangles are fills.
 // Clipping is exact for rectangles; any other polygon clips by its bounding
 // rectangle, and an inverted clip does not clip at all. Texts use one font for
 // every font name (bitmap-font labels at their line height); the seam gives them
@@ -57,6 +59,8 @@ private:
     // kept between frames so that drawing allocates nothing once they have grown.
     void fillTriangles(const Vec2* pixels, size_t count, const int* indices, size_t indexCount,
                        const Color4F& color);
+    // Four pixel-space corners of an upright rectangle, filled.
+    void fillRectangle(const Vec2* corners, const Color4F& color);
     void drawSegment(const Vec2& a, const Vec2& b, float width, const Color4F& color);
     void drawOutline(const Vec2* pixels, size_t count, bool closed, float width, const Color4F& color);
 

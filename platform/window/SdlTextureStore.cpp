@@ -70,6 +70,7 @@ void SdlTextureStore::clear()
         SDL_DestroyTexture(entry.second);
     }
     m_mirrored.clear();
+    dropScaled();
     for (auto& entry : m_pixels) {
         SDL_FreeSurface(entry.second);
     }
@@ -120,6 +121,71 @@ SDL_Texture* SdlTextureStore::mirrored(SDL_Texture* texture, bool horizontal, bo
         SDL_FreeSurface(to);
     }
     m_mirrored.emplace(key, result);
+    return result;
+}
+
+void SdlTextureStore::dropScaled()
+{
+    for (auto& entry : m_scaled) {
+        if (entry.second.texture != nullptr) {
+            SDL_DestroyTexture(entry.second.texture);
+        }
+    }
+    m_scaled.clear();
+    m_scaledPixels = 0;
+}
+
+SDL_Texture* SdlTextureStore::scaled(SDL_Texture* texture, const SDL_Rect& from, int w, int h, bool horizontal,
+                                     bool vertical)
+{
+    // About sixteen full 1280 x 720 screens.
+    constexpr long kBudget = 16L * 1280 * 720;
+    if (w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0 || long(w) * h > kBudget) {
+        return nullptr;
+    }
+    const auto key = std::make_tuple(texture, from.x, from.y, from.w, from.h, w, h,
+                                     (horizontal ? 1 : 0) | (vertical ? 2 : 0));
+    Scaled& entry = m_scaled[key];
+    if (entry.texture != nullptr || ++entry.requests < 2) {
+        return entry.texture;
+    }
+    auto pixels = m_pixels.find(texture);
+    if (pixels == m_pixels.end()) {
+        return nullptr;
+    }
+    const SDL_Surface* source = pixels->second;
+    if (from.x < 0 || from.y < 0 || from.x + from.w > source->w || from.y + from.h > source->h) {
+        return nullptr;
+    }
+    if (m_scaledPixels + long(w) * h > kBudget) {
+        dropScaled();
+        return nullptr; // asked for again, it is made then
+    }
+    // The part, mirrored, at its own size; then scaled as the renderer scales a copy.
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, source->format->format);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
+    SDL_Texture* result = nullptr;
+    if (part != nullptr && sized != nullptr) {
+        for (int y = 0; y < from.h; ++y) {
+            const int sourceY = from.y + (vertical ? from.h - 1 - y : y);
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels)
+                                                                + sourceY * source->pitch);
+            auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(part->pixels) + y * part->pitch);
+            for (int x = 0; x < from.w; ++x) {
+                target[x] = row[from.x + (horizontal ? from.w - 1 - x : x)];
+            }
+        }
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(part, nullptr, sized, nullptr) == 0) {
+            result = SDL_CreateTextureFromSurface(m_renderer, sized);
+        }
+    }
+    SDL_FreeSurface(part);
+    SDL_FreeSurface(sized);
+    if (result != nullptr) {
+        entry.texture = result;
+        m_scaledPixels += long(w) * h;
+    }
     return result;
 }
 

@@ -11,8 +11,10 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -44,6 +46,12 @@ public:
     // The texture mirrored (made once, kept with the original); the texture itself
     // when neither is asked for; null when it cannot be made.
     SDL_Texture* mirrored(SDL_Texture* texture, bool horizontal, bool vertical);
+    // The part `from` (in texture pixels) of a texture this store made, mirrored as
+    // asked, scaled to w x h: made once the same size has been asked for a second
+    // time, so a size that changes every frame (a zoom) costs no copies; null
+    // until then, or when it cannot be made. The scaled copies share a pixel
+    // budget; going over it drops them all.
+    SDL_Texture* scaled(SDL_Texture* texture, const SDL_Rect& from, int w, int h, bool horizontal, bool vertical);
     // Releases every texture; they are made again on next use.
     void clear();
 
@@ -64,6 +72,7 @@ private:
     // The placeholder of the sheet frame that shows this rectangle; null when none does.
     SDL_Texture* frameTexture(const std::string& path, const Rect& rect);
     static bool isOpaque(SDL_Surface* surface);
+    void dropScaled();
     // A texture of the surface, which is kept (for mirroring) and freed with it.
     SDL_Texture* keep(SDL_Surface* surface);
     SDL_Texture* makePlaceholder(const std::string& name, int width, int height);
@@ -74,6 +83,13 @@ private:
     std::map<std::string, SDL_Texture*> m_frames; // by path and rectangle
     std::map<SDL_Texture*, SDL_Surface*> m_pixels; // every texture's pixels (32 bits)
     std::map<std::pair<SDL_Texture*, int>, SDL_Texture*> m_mirrored;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int requests = 0;
+    };
+    // By texture, source rectangle, size and mirroring.
+    std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int, int>, Scaled> m_scaled;
+    long m_scaledPixels = 0;
     std::string m_key; // reused, so that a lookup allocates nothing
     bool m_imageReady = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/io/FileSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/HeadlessBackend.h"
 #include "platform/scene/Scene.h"
 
 #include <string>
@@ -29,6 +30,13 @@ pf::Scene* EngineFixture::runScene(float dt)
     engine->runWithScene(scene);
     engine->step(dt);
     return scene;
+}
+
+pf::HeadlessBackend& EngineFixture::recordDraws()
+{
+    pf::HeadlessBackend& backend = *pf::Engine::getInstance()->getHeadlessBackend();
+    backend.setRecording(true);
+    return backend;
 }
 
 void EngineFixture::steps(int count, float dt)

@@ -7,6 +7,7 @@
 
 namespace pf {
 class Engine;
+class HeadlessBackend;
 class Scene;
 } // namespace pf
 
@@ -22,6 +23,9 @@ protected:
     // Runs a new scene and steps one frame of `dt` so that it is on stage (0: no
     // time passes); sets `engine` and `scene` and returns the scene.
     pf::Scene* runScene(float dt = 0.0f);
+    // The engine's headless backend, keeping copies of what the frames from now on
+    // are handed (the reset turns it off again).
+    static pf::HeadlessBackend& recordDraws();
     // Steps the engine `count` frames of `dt`.
     static void steps(int count, float dt = 1.0f / 30.0f);
 

@@ -81,8 +81,8 @@ TEST_F(BitmapLabelTest, WidthAlignmentAnchorAndDraw) {
     pf::Scene* scene = pf::Scene::create();
     scene->addChild(label);
     pf::Engine::getInstance()->runWithScene(scene);
+    const pf::HeadlessBackend& backend = recordDraws();
     pf::Engine::getInstance()->step(1.0f / 30.0f);
-    const pf::HeadlessBackend& backend = *pf::Engine::getInstance()->getHeadlessBackend();
     ASSERT_EQ(backend.getTextCount(), 1u);
     const pf::RecordedText& text = backend.getTexts()[0];
     EXPECT_EQ(text.text, "12");

@@ -68,8 +68,8 @@ TEST_F(DrawNodeTest, DrawHandsPrimitivesOverInWorldSpace) {
     pf::Scene* scene = pf::Scene::create();
     scene->addChild(node);
     pf::Engine::getInstance()->runWithScene(scene);
+    const pf::HeadlessBackend& backend = recordDraws();
     pf::Engine::getInstance()->step(1.0f / 30.0f);
-    const pf::HeadlessBackend& backend = *pf::Engine::getInstance()->getHeadlessBackend();
 
     // The bordered polygon gives a fill and an outline.
     ASSERT_EQ(backend.getPrimitiveCount(), 4u);

@@ -247,7 +247,7 @@ TEST_F(ParticleSystemTest, DrawHandsOneQuadPerParticle) {
     system->setPosition(100, 100);
     scene->addChild(system);
     steps(1);
-    const pf::HeadlessBackend& backend = *engine->getHeadlessBackend();
+    const pf::HeadlessBackend& backend = recordDraws();
     EXPECT_EQ(backend.getQuadCount(), 0u); // no texture: nothing to show
 
     system->setTexture(pf::TextureCache::getInstance()->addImage("Particles/spark.png"));
@@ -257,4 +257,13 @@ TEST_F(ParticleSystemTest, DrawHandsOneQuadPerParticle) {
     EXPECT_EQ(quad.texture->getPath(), "Particles/spark.png");
     EXPECT_NEAR(quad.corners[0].x, 96.0f, 1e-3);
     EXPECT_NEAR(quad.corners[2].y, 104.0f, 1e-3);
+    EXPECT_EQ(quad.blend, pf::BlendMode::Normal);
+
+    // The blend the system keeps (a file's, a preset's or set) reaches every quad.
+    system->setBlendAdditive(true);
+    steps(1);
+    ASSERT_EQ(backend.getQuadCount(), 5u);
+    for (const pf::DrawQuad& q : backend.getQuads()) {
+        EXPECT_EQ(q.blend, pf::BlendMode::Additive);
+    }
 }

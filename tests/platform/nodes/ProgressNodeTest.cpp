@@ -147,7 +147,7 @@ TEST_F(ProgressNodeTest, RadialSweepsClockwiseFromTwelve) {
 TEST_F(ProgressNodeTest, DrawClipsARadialSweepAndCutsABar) {
     progress->setPosition(100, 100);
     progress->setOpacity(128);
-    const pf::HeadlessBackend& backend = *engine->getHeadlessBackend();
+    const pf::HeadlessBackend& backend = recordDraws();
     struct Case {
         ProgressNode::Type type;
         float percentage;

@@ -35,6 +35,7 @@ protected:
         pf::Scene* scene = pf::Scene::create();
         scene->addChild(node);
         engine->runWithScene(scene);
+        recordDraws();
         engine->step(1.0f / 30.0f);
         return *engine->getHeadlessBackend();
     }

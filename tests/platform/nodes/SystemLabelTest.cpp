@@ -87,8 +87,8 @@ TEST_F(SystemLabelTest, SettersRelayoutAndDrawCarriesFontAndColour) {
     pf::Scene* scene = pf::Scene::create();
     scene->addChild(label);
     pf::Engine::getInstance()->runWithScene(scene);
+    const pf::HeadlessBackend& backend = recordDraws();
     pf::Engine::getInstance()->step(1.0f / 30.0f);
-    const pf::HeadlessBackend& backend = *pf::Engine::getInstance()->getHeadlessBackend();
     ASSERT_EQ(backend.getTextCount(), 1u);
     const pf::RecordedText& text = backend.getTexts()[0];
     EXPECT_EQ(text.text, "aaaa\nbbbb"); // handed over wrapped

@@ -24,6 +24,8 @@ namespace {
 
 class DrawPassTest : public EngineFixture {
 protected:
+    void SetUp() override { recordDraws(); }
+
     // A texture whose path is longer than a small string.
     static pf::Texture2D* texture(const std::string& name)
     {
@@ -127,6 +129,7 @@ TEST_F(DrawPassTest, TheLookCascadesAsTheDisplayedLook)
         EXPECT_EQ(backend().getQuads()[0].opacity, sprite->getDisplayedOpacity());
         EXPECT_EQ(backend().getQuads()[0].color, sprite->getDisplayedColor());
         pf::Engine::resetForTests();
+        recordDraws(); // the reset stops recording
     }
 }
 
@@ -161,6 +164,7 @@ TEST_F(DrawPassTest, EveryGeometrySetterMovesTheNextQuad)
         EXPECT_NE(after, before);
         EXPECT_EQ(after, sprite->convertToWorldSpace(pf::Vec2(40, 30)));
         pf::Engine::resetForTests();
+        recordDraws(); // the reset stops recording
     }
 }
 

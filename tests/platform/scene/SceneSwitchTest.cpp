@@ -251,6 +251,7 @@ TEST_F(SceneSwitchTest, FadeSwitchesHooksAtTheMidpointAndDrawsTheColour)
     RecordingScene* b = makeScene("B");
     pf::FadeTransition* fade = pf::FadeTransition::create(1.0f, b, pf::Color3B::BLACK);
     engine->pushScene(fade);
+    recordDraws();
     steps(14);
     EXPECT_EQ(log, (HookLog{"A:onExitTransitionDidStart", "A.child:onExitTransitionDidStart"}));
     EXPECT_EQ(engine->getRunningScene(), fade);

@@ -1,9 +1,18 @@
 // Node space and world space: anchor, scale, mirroring, rotation and nesting.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 
+#include "platform/actions/MoveBy.h"
+#include "platform/actions/RotateBy.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/nodes/Texture2D.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/HeadlessBackend.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "support/EngineFixture.h"
 
 using pf::Node;
@@ -37,6 +46,28 @@ Node* makeNode(const Geometry& g)
 class TransformTest : public EngineFixture {};
 
 constexpr float kTolerance = 1e-3f;
+
+// The node-to-world transform worked out afresh from the parent chain.
+pf::AffineTransform chainToWorld(const Node* node)
+{
+    pf::AffineTransform t = node->getNodeToParentTransform();
+    for (const Node* p = node->getParent(); p != nullptr; p = p->getParent()) {
+        t = t.concat(p->getNodeToParentTransform());
+    }
+    return t;
+}
+
+::testing::AssertionResult sameTransform(const pf::AffineTransform& actual, const pf::AffineTransform& expected)
+{
+    const float got[6] = {actual.a, actual.b, actual.c, actual.d, actual.tx, actual.ty};
+    const float want[6] = {expected.a, expected.b, expected.c, expected.d, expected.tx, expected.ty};
+    for (int i = 0; i < 6; ++i) {
+        if (std::fabs(got[i] - want[i]) > kTolerance) {
+            return ::testing::AssertionFailure() << "entry " << i << " is " << got[i] << ", not " << want[i];
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 
 } // namespace
 
@@ -129,4 +160,100 @@ TEST_F(TransformTest, WorldToNodeInvertsNodeToWorld)
     EXPECT_NEAR(round.d, 1.0f, kTolerance);
     EXPECT_NEAR(round.tx, 0.0f, kTolerance);
     EXPECT_NEAR(round.ty, 0.0f, kTolerance);
+}
+
+// The kept node-to-world transform follows every change of the node, of any
+// ancestor and of the parent chain, read before and after each change.
+TEST_F(TransformTest, KeptWorldTransformFollowsChangesAboveAndOfItself)
+{
+    const struct Case {
+        const char* name;
+        int level; // 0 the node itself, 1 its parent, 2 the grandparent
+        std::function<void(Node*)> change;
+    } cases[] = {
+        {"own position", 0, [](Node* n) { n->setPosition(Vec2(3, 4)); }},
+        {"parent position x", 1, [](Node* n) { n->setPositionX(-20); }},
+        {"grandparent position y", 2, [](Node* n) { n->setPositionY(77); }},
+        {"grandparent scale", 2, [](Node* n) { n->setScale(2.5f); }},
+        {"parent scale x", 1, [](Node* n) { n->setScaleX(-1.0f); }},
+        {"grandparent scale y", 2, [](Node* n) { n->setScaleY(0.5f); }},
+        {"parent both scales", 1, [](Node* n) { n->setScale(2.0f, -3.0f); }},
+        {"grandparent rotation", 2, [](Node* n) { n->setRotation(45.0f); }},
+        {"parent anchor", 1, [](Node* n) { n->setAnchorPoint(Vec2(1, 1)); }},
+        {"grandparent content size", 2, [](Node* n) { n->setContentSize(Size(300, 10)); }},
+        {"parent ignores its anchor", 1, [](Node* n) { n->ignoreAnchorPointForPosition(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* grand = makeNode({{100, 50}, {0.5f, 0.5f}, {80, 40}, 1.0f, 1.0f, 10.0f});
+        Node* parent = makeNode({{10, 5}, {0.5f, 0.5f}, {20, 20}, 1.5f, 1.0f});
+        Node* node = makeNode({{1, 2}, {0, 0}, {4, 4}});
+        grand->addChild(parent);
+        parent->addChild(node);
+        Node* changed[3] = {node, parent, grand};
+        // Read first, so that every level keeps a transform to go stale.
+        EXPECT_TRUE(sameTransform(node->getNodeToWorldTransform(), chainToWorld(node)));
+        const Vec2 before = node->convertToWorldSpace(Vec2(0, 0));
+        c.change(changed[c.level]);
+        EXPECT_TRUE(sameTransform(node->getNodeToWorldTransform(), chainToWorld(node)));
+        EXPECT_NE(node->convertToWorldSpace(Vec2(0, 0)), before);
+        EXPECT_TRUE(sameTransform(parent->getNodeToWorldTransform(), chainToWorld(parent)));
+    }
+}
+
+TEST_F(TransformTest, KeptWorldTransformFollowsTheParentChain)
+{
+    Node* left = makeNode({{100, 0}, {0, 0}, {10, 10}});
+    Node* right = makeNode({{500, 0}, {0, 0}, {10, 10}, 2.0f, 2.0f});
+    Node* node = makeNode({{1, 1}, {0, 0}, {4, 4}});
+    Node* leaf = makeNode({{2, 0}, {0, 0}, {1, 1}});
+    node->addChild(leaf);
+    left->addChild(node);
+    EXPECT_EQ(leaf->convertToWorldSpace(Vec2(0, 0)), Vec2(103, 1));
+
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    EXPECT_EQ(leaf->convertToWorldSpace(Vec2(0, 0)), Vec2(3, 1)) << "off the tree";
+    right->addChild(node);
+    node->release();
+    EXPECT_EQ(leaf->convertToWorldSpace(Vec2(0, 0)), Vec2(506, 2)) << "moved to another parent";
+
+    // A parent that dies first leaves its child on its own.
+    leaf->retain();
+    right->removeAllChildren();
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(leaf->convertToWorldSpace(Vec2(0, 0)), Vec2(3, 1));
+    leaf->release();
+}
+
+// The draw pass and the queries both see what actions do to an ancestor.
+TEST_F(TransformTest, ActionsOnAnAncestorMoveWhatIsDrawn)
+{
+    runScene();
+    pf::HeadlessBackend& backend = recordDraws();
+    Node* holder = makeNode({{100, 100}, {0, 0}, {10, 10}});
+    pf::Sprite* sprite = pf::Sprite::createWithTexture(pf::Texture2D::create("Images/probe.png", 20, 10));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    holder->addChild(sprite);
+    scene->addChild(holder);
+    steps(1);
+    ASSERT_EQ(backend.getQuadCount(), 1u);
+    EXPECT_EQ(backend.getQuads()[0].corners[0], Vec2(100, 100));
+
+    holder->runAction(pf::MoveBy::create(1.0f, Vec2(30, 0)));
+    steps(15); // half way
+    ASSERT_EQ(backend.getQuadCount(), 1u);
+    EXPECT_NEAR(backend.getQuads()[0].corners[0].x, 115.0f, kTolerance);
+    EXPECT_NEAR(sprite->convertToWorldSpace(Vec2(0, 0)).x, 115.0f, kTolerance);
+    steps(15);
+    EXPECT_NEAR(backend.getQuads()[0].corners[0].x, 130.0f, kTolerance);
+
+    // A quarter turn of the scene itself reaches the sprite's corners.
+    scene->runAction(pf::RotateBy::create(0.0f, 90.0f));
+    steps(1);
+    const Vec2 turned = backend.getQuads()[0].corners[1]; // bottom-right, 20 to the right before
+    const Vec2 expected = chainToWorld(sprite).apply(Vec2(20, 0));
+    EXPECT_NEAR(turned.x, expected.x, kTolerance);
+    EXPECT_NEAR(turned.y, expected.y, kTolerance);
+    EXPECT_GT(std::fabs(turned.x - 150.0f) + std::fabs(turned.y - 100.0f), 1.0f) << "not where it was";
 }

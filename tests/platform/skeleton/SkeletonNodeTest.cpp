@@ -346,6 +346,7 @@ TEST_F(SkeletonNodeTest, SteppedByTheEngineWhileOnStage)
 
     // Drawn as one quad of its atlas page, standing on its origin.
     m_node->setPosition(100, 50);
+    engine->getHeadlessBackend()->setRecording(true);
     engine->step(0.0f);
     const pf::HeadlessBackend* backend = engine->getHeadlessBackend();
     ASSERT_EQ(backend->getQuadCount(), 1u);

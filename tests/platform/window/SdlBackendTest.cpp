@@ -5,6 +5,8 @@
 #include "platform/io/FileSystem.h"
 #include "platform/nodes/ClippingNode.h"
 #include "platform/nodes/DrawNode.h"
+#include "platform/nodes/ParticleSystem.h"
+#include "platform/nodes/TextureCache.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/nodes/SpriteFrameCache.h"
 #include "platform/nodes/SystemLabel.h"
@@ -273,6 +275,56 @@ TEST_F(SdlBackendTest, OpacityAndColourTintWhatIsDrawn)
 
     EXPECT_TRUE(near(at(Vec2(200, 200)), Color4B(148, 168, 208, 255), 3));
     EXPECT_TRUE(near(atLocal(tinted, Vec2(12, 16)), Color4B(128, 0, 0, 255), 3));
+}
+
+TEST_F(SdlBackendTest, AdditiveParticlesAddTheirColourToWhatIsBeneath)
+{
+    runScene();
+    addBackdrop(); // (40, 80, 160)
+    // One still particle of "halves.png" (red | green) tinted to 40 %, drawn upright
+    // (a copied rectangle) or turned (triangles), opaque or half transparent.
+    const struct {
+        const char* name;
+        float spin;
+        float alpha;
+        bool additive;
+        Color4B left;
+        Color4B right;
+    } cases[] = {
+        {"upright", 0.0f, 1.0f, true, Color4B(142, 80, 160, 255), Color4B(40, 182, 160, 255)},
+        {"turned", 30.0f, 1.0f, true, Color4B(142, 80, 160, 255), Color4B(40, 182, 160, 255)},
+        {"half transparent", 0.0f, 0.5f, true, Color4B(91, 80, 160, 255), Color4B(40, 131, 160, 255)},
+        {"normal blending covers", 0.0f, 1.0f, false, Color4B(102, 0, 0, 255), Color4B(0, 102, 0, 255)},
+    };
+    pf::Texture2D* texture = pf::TextureCache::getInstance()->addImage("Images/halves.png");
+    ASSERT_NE(texture, nullptr);
+    std::vector<Vec2> centres;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        pf::ParticleSystem* glow = pf::ParticleSystem::createWithTotalParticles(1);
+        ASSERT_NE(glow, nullptr);
+        glow->setTexture(texture);
+        glow->setEmissionRate(1000.0f);
+        glow->setLife(100.0f);
+        glow->setStartSize(120.0f);
+        glow->setEndSize(pf::ParticleSystem::kStartSizeEqualToEndSize);
+        const pf::Color4F tint(0.4f, 0.4f, 0.4f, cases[i].alpha);
+        glow->setStartColor(tint);
+        glow->setEndColor(tint);
+        glow->setStartSpin(cases[i].spin);
+        glow->setEndSpin(cases[i].spin);
+        glow->setBlendAdditive(cases[i].additive);
+        glow->setPosition(Vec2(200.0f + 280.0f * float(i), 360));
+        scene->addChild(glow);
+        centres.push_back(glow->getPosition());
+    }
+    steps(1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        // 20 points either side of the centre lies within both halves at any spin used here.
+        EXPECT_TRUE(near(at(centres[i] + Vec2(-20, 0)), cases[i].left, 4));
+        EXPECT_TRUE(near(at(centres[i] + Vec2(20, 0)), cases[i].right, 4));
+        EXPECT_TRUE(near(at(centres[i] + Vec2(0, 100)), kBackdrop)) << "above the particle";
+    }
 }
 
 TEST_F(SdlBackendTest, ShowAllLetterboxesTheDesignArea)
