@@ -15,6 +15,7 @@
 #include "net/NetService.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
+#include "platform/io/FileWriter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/View.h"
@@ -90,6 +91,9 @@ void AppDelegate::applicationDidEnterBackground()
     pf::Engine::getInstance()->stopAnimation();
     GlobalData::setBackgroundMusicPauseBits(kBackgroundMusicFlag);
     NetService::onEnterBackground();
+    // The system may end a process in the background without a word.
+    if (!pf::FileWriter::getInstance()->drain())
+        pf::logError("AppDelegate: the background save could not be written whole");
 }
 
 void AppDelegate::applicationWillEnterForeground()

@@ -27,6 +27,7 @@
 #include "platform/input/EventCustom.h"
 #include "platform/io/FileSystem.h"
 #include "platform/io/HttpClient.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/Json.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
@@ -45,11 +46,22 @@ constexpr float kLogoutTimeout = 2.0f;
 constexpr float kLogoutTimerIdle = -100.0f;
 const char* const kTickKey = "schedule_popmsg";
 
-// Both saves of the exit path: the player data, then the undelivered messages.
+// Both saves of the exit path: the player data, then the undelivered messages,
+// handed to the file writer.
 void saveGameState()
 {
     GlobalData::getInstance()->flushUserData();
     NetService::getInstance()->saveMsgQueue();
+}
+
+// Waits for the file writer: past this point a killed process loses nothing
+// that was saved before.
+void waitForSaves(const char* moment)
+{
+    if (pf::FileWriter::getInstance()->drain())
+        pf::logInfo("ZorvaneGame: the game state is saved (%s)", moment);
+    else
+        pf::logError("ZorvaneGame: the game state could not be saved whole (%s); see the writer's error", moment);
 }
 
 } // namespace
@@ -348,6 +360,7 @@ void ZorvaneGame::exitGame()
 void ZorvaneGame::onConfirmExitGame()
 {
     pf::logInfo("ZorvaneGame: the host confirmed the exit; logging out");
+    waitForSaves("exit confirmed");
     s_fLogoutElapsedTime = 0.0f;
     StatInfo::statLogout();
 }
@@ -362,6 +375,8 @@ void ZorvaneGame::terminateApplication()
 {
     pf::logInfo("ZorvaneGame: terminating; saving the game state");
     saveGameState();
+    waitForSaves("terminating");
+    pf::FileWriter::getInstance()->stop();
     allowFinish();
     pf::HttpClient::destroyInstance();
     if (ZorvaneGame* game = s_pInstance) {

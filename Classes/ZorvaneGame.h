@@ -84,13 +84,15 @@ public:
     // The caller shows the waiting panel; its time-out ends the handshake.
     static void startVersusBattle();
 
-    // Exit: saves, then asks the host to exit; play goes on until it answers.
+    // Exit: hands the saves to the file writer, then asks the host to exit;
+    // play goes on until it answers.
     static void exitGame();
     // The host's answers, run inside the tick (handed over by postHostCall).
+    // The confirmation waits until the file writer has written the exit's saves.
     static void onConfirmExitGame();
     static void onCancelExitGame();
-    // Saves again, lets the host finish, releases the HTTP client, destroys the
-    // game object and ends the engine. Nothing may touch the game object afterwards.
+    // Saves again and waits for the file writer (then stops it), lets the host
+    // finish, releases the HTTP client, destroys the game object and ends the engine. Nothing may touch the game object afterwards.
     static void terminateApplication();
 
     // Hands a host call to the game thread. Callable from any thread; takes

@@ -1,7 +1,9 @@
 // What a save costs: one player-data save with every record filled (all stage
 // stars and replays of both sides, five distance records, every counter and
 // unlock), and one save of a message queue holding 200 statistics messages.
-// Both write real files in a temporary folder, as the game does.
+// Both write real files in a temporary folder, as the game does. The game
+// thread pays only the hand-over to the file writer; the "durable" figure also
+// waits for the writer to have the file on disk.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "data/GlobalData.h"
 #include "net/NetService.h"
 #include "net/StatInfo.h"
+#include "platform/io/FileWriter.h"
 #include "support/BenchWorkspace.h"
 
 namespace {
@@ -61,8 +64,21 @@ void BM_FlushUserData(benchmark::State& state)
     fillPlayerRecord(data);
     for (auto _ : state)
         data->flushUserData();
+    pf::FileWriter::getInstance()->drain();
 }
 BENCHMARK(BM_FlushUserData)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+void BM_FlushUserDataDurable(benchmark::State& state)
+{
+    BenchWorkspace workspace("saves");
+    GlobalData* data = GlobalData::getInstance();
+    fillPlayerRecord(data);
+    for (auto _ : state) {
+        data->flushUserData();
+        pf::FileWriter::getInstance()->drain();
+    }
+}
+BENCHMARK(BM_FlushUserDataDurable)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 void BM_SaveMessageQueue(benchmark::State& state)
 {
@@ -82,6 +98,7 @@ void BM_SaveMessageQueue(benchmark::State& state)
     state.counters["messages"] = static_cast<double>(service->getLogChannel()->getQueueSize());
     for (auto _ : state)
         service->saveMsgQueue();
+    pf::FileWriter::getInstance()->drain();
 }
 BENCHMARK(BM_SaveMessageQueue)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 

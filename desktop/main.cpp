@@ -12,6 +12,7 @@
 #include "ZorvaneGame.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 #include "platform/scene/Engine.h"
 #include "data/StageConfigData.h"
 
@@ -38,6 +39,7 @@ struct Options
     double seconds = -1.0;    // deadline in game seconds; -1: none
     bool realtime = false;
     bool noJvm = false;
+    double diskDelayMs = 0.0; // --disk-delay: a slow disk under the file writer
     std::string resources = ZORVANE_DEFAULT_RESOURCES;
     std::string data;
     tagRUN_OPTIONS run;
@@ -47,13 +49,14 @@ struct Options
 void printUsage(std::FILE* out)
 {
     std::fprintf(out,
-                 "usage: zorvane [--frames N | --seconds S] [--realtime] [--resources DIR] [--data DIR] [--no-jvm]\n"
+                 "usage: zorvane [--frames N | --seconds S] [--realtime] [--resources DIR] [--data DIR] [--no-jvm] [--disk-delay MS]\n"
                  "  --frames N      run N frames (up to 1e15), then exit the game through its shutdown sequence\n"
                  "  --seconds S     run S seconds of game time (up to 1e12), then exit the same way\n"
                  "  --realtime      pace the frames to the wall clock (30 per second)\n"
                  "  --resources DIR asset root (default: %s)\n"
                  "  --data DIR      device storage and writable folder (default: ~/.local/share/zorvane)\n"
-                 "  --no-jvm        run without the host activity (every host method missing)\n",
+                 "  --no-jvm        run without the host activity (every host method missing)\n"
+                 "  --disk-delay MS hold each durable file write MS milliseconds (up to 10000) first: a slow disk\n",
                  ZORVANE_DEFAULT_RESOURCES);
     std::fputs(tagRUN_OPTIONS::usage(), out);
     HostOptions::printUsage(out);
@@ -105,6 +108,9 @@ int parseOptions(int argc, char** argv, Options& options)
             options.realtime = true;
         } else if (arg == "--no-jvm") {
             options.noJvm = true;
+        } else if (arg == "--disk-delay" && hasValue && parseNumber(argv[i + 1], number, 10000.0)) {
+            options.diskDelayMs = number;
+            ++i;
         } else if (const int taken = options.run.parse(argc, argv, i); taken > 0) {
         } else if (const int used = options.host.take(argc, argv, i); used != 0) {
             if (used < 0) {
@@ -235,6 +241,14 @@ int main(int argc, char** argv)
     pf::FileSystem* files = pf::FileSystem::getInstance();
     files->setAssetRoot(options.resources);
     files->setWritablePath(options.data);
+    if (options.diskDelayMs > 0.0) {
+        const auto delay = std::chrono::duration<double, std::milli>(options.diskDelayMs);
+        pf::FileWriter::getInstance()->setDiskHook([delay](const std::string& path) {
+            pf::logInfo("zorvane: slow disk: writing %s", path.c_str());
+            std::this_thread::sleep_for(delay);
+            return true;
+        });
+    }
 
     // The script is read before anything starts, so a bad line ends the host at once.
     HostDevice device(options.host);
@@ -257,6 +271,8 @@ int main(int argc, char** argv)
         device.close();
     });
     game.join();
+    // Whatever way the game ended, what it handed to the file writer reaches the disk.
+    pf::FileWriter::getInstance()->stop();
     StageConfigData::releaseCache();
 
     if (vm != nullptr) {

@@ -116,11 +116,12 @@ def main():
     b = get("BM_FlushUserData")
     if b:
         us = micros(b)
-        row("player-data save, full record", fmt_time(us), "1 ms", "%.2f" % (us / 1000.0), target(us < 1000.0))
-        # The rest of the wall time waits for the disk: the file and its folder are synced.
-        cpu = b["cpu_time"] * micros(b) / b["real_time"] if b["real_time"] > 0 else 0.0
-        row("player-data save, CPU time (no disk wait)", fmt_time(cpu), "1 ms", "%.2f" % (cpu / 1000.0),
-            target(cpu < 1000.0))
+        row("player-data save on the game thread, full record", fmt_time(us), "1 ms", "%.2f" % (us / 1000.0),
+            target(us < 1000.0))
+    b = get("BM_FlushUserDataDurable")
+    if b:
+        # Beyond the hand-over, the writer's wait for the disk: the file and its folder are synced.
+        row("player-data save until on disk (writer thread)", fmt_time(micros(b)), "-", "-", "-")
     b = get("BM_SaveMessageQueue")
     if b:
         row("message-queue save, %d statistics" % b.get("messages", 200), fmt_time(micros(b)), "-", "-", "-")

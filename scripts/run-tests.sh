@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal build
 # (optimised, assertions on; the JNI suite runs here) and in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then runs every fuzz target
-# for a short while, so that a crash they find fails the run.
+# AddressSanitizer and UndefinedBehaviorSanitizer; runs the tests of the
+# threaded code (the file writer, the HTTP client and their users) under
+# ThreadSanitizer, without the JVM; then runs every fuzz target for a short
+# while, so that a crash they find fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 8)"
@@ -24,6 +26,15 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZORV
 ( cd "$root/build-asan" &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure --timeout 300 -j "$jobs" ) || status=1
+
+# Only the test programs of the threaded code are built in this tree.
+cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANE_TSAN=ON >/dev/null
+cmake --build "$root/build-tsan" --parallel "$jobs" --target test_platform test_net test_foundation
+( cd "$root/build-tsan" &&
+  export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 &&
+  ctest --output-on-failure --timeout 300 -j "$jobs" -L '^net$' &&
+  ctest --output-on-failure --timeout 300 -j "$jobs" -L '^(platform|foundation)$' \
+    -R '^(FileWriterTest|HttpClientTest|UserSettingTest)\.' ) || status=1
 
 bash "$root/scripts/fuzz.sh" "${ZORVANE_FUZZ_SECONDS:-20}" || status=1
 

@@ -2,16 +2,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "ZorvaneGame.h"
 #include "foundation/BmpFile.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 
 const char* const UserSetting::kFileName = "UserSetting.bin";
 const char* const UserSetting::kDamagedSuffix = ".damaged";
@@ -43,27 +42,6 @@ uint32_t readLe32(const uint8_t* p)
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-bool defaultWrite(std::FILE* file, const uint8_t* bytes, size_t size)
-{
-    return std::fwrite(bytes, 1, size, file) == size;
-}
-
-std::string parentFolder(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Makes the rename itself durable; best effort, a failure here loses nothing.
-void syncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -75,10 +53,19 @@ UserSetting::tagVALUE_BODY::tagVALUE_BODY(float value) : fValue(value), type(TYP
 UserSetting::tagVALUE_BODY::tagVALUE_BODY(bool value) : bValue(value), type(TYPE_BOOL) {}
 UserSetting::tagVALUE_BODY::tagVALUE_BODY(const std::string& value) : strValue(value), type(TYPE_STRING) {}
 
+bool UserSetting::tagVALUE_BODY::fitsRecord(const std::string& key) const
+{
+    return key.size() <= kMaxRecordTextLength && (type != TYPE_STRING || strValue.size() <= kMaxRecordTextLength);
+}
+
 int UserSetting::tagVALUE_BODY::writeToBuffer(ByteArray& dest, const std::string& key) const
 {
+    if (!fitsRecord(key)) {
+        pf::logError("UserSetting: the value of a %zu-byte key does not fit a record; it is not written", key.size());
+        return 0;
+    }
     const int start = dest.getLength();
-    const uint16_t keyLength = static_cast<uint16_t>(key.size() & 0xFFFF);
+    const uint16_t keyLength = static_cast<uint16_t>(key.size());
     dest.writeShort(keyLength);
     dest.writeBytes(reinterpret_cast<const uint8_t*>(key.data()), keyLength);
     dest.writeByte(static_cast<uint8_t>(type));
@@ -105,7 +92,7 @@ int UserSetting::tagVALUE_BODY::writeToBuffer(ByteArray& dest, const std::string
         dest.writeByte(bValue ? 1 : 0);
         break;
     case TYPE_STRING: {
-        const uint16_t textLength = static_cast<uint16_t>(strValue.size() & 0xFFFF);
+        const uint16_t textLength = static_cast<uint16_t>(strValue.size());
         dest.writeShort(textLength);
         dest.writeBytes(reinterpret_cast<const uint8_t*>(strValue.data()), textLength);
         break;
@@ -239,6 +226,11 @@ void UserSetting::setSlot(const char* key, T tagVALUE_BODY::*slot, const T& valu
 {
     if (key == nullptr)
         return;
+    if (std::strlen(key) > kMaxRecordTextLength) {
+        pf::logError("UserSetting: a %zu-byte key does not fit the settings file; the value is not stored",
+                     std::strlen(key));
+        return;
+    }
     if (tagVALUE_BODY* v = find(key))
         v->*slot = value;
     else
@@ -267,6 +259,11 @@ void UserSetting::setDoubleForKey(const char* key, double value)
 
 void UserSetting::setStringForKey(const char* key, const std::string& value)
 {
+    if (value.size() > kMaxRecordTextLength) {
+        pf::logError("UserSetting: a %zu-byte text for '%s' does not fit the settings file; the old value stays",
+                     value.size(), key != nullptr ? key : "");
+        return;
+    }
     setSlot(key, &tagVALUE_BODY::strValue, value);
 }
 
@@ -377,6 +374,8 @@ bool UserSetting::loadConfigFile(const std::string& filePath)
     m_filePath = filePath;
     m_fileDamaged = false;
     clearAllValues();
+    // An image of this file still at the writer is the newer file.
+    pf::FileWriter::getInstance()->waitFor(filePath);
 
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(filePath, ec);
@@ -434,68 +433,18 @@ bool UserSetting::writeFileImage(const ByteArray& image)
 {
     if (m_filePath.empty())
         return false;
-    const std::string folder = parentFolder(m_filePath);
-    if (!folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (!std::filesystem::is_directory(folder, ec)) {
-            pf::logWarn("UserSetting: cannot create folder %s; settings kept in memory only", folder.c_str());
-            return false;
-        }
-    }
-
-    if (m_fileDamaged && !moveDamagedFileAside())
-        return false;
-
-    const std::string tempPath = m_filePath + ".tmp";
-    std::FILE* file = std::fopen(tempPath.c_str(), "wb");
-    if (file == nullptr) {
-        pf::logWarn("UserSetting: cannot open %s (%s); the previous file stays", tempPath.c_str(),
-                    std::strerror(errno));
-        return false;
-    }
-    const WriteHook& write = m_writeHook ? m_writeHook : WriteHook(defaultWrite);
-    bool ok = image.getLength() == 0 || write(file, image.getData(), static_cast<size_t>(image.getLength()));
-    ok = ok && std::fflush(file) == 0;
-    ok = ok && ::fsync(::fileno(file)) == 0;
-    ok = (std::fclose(file) == 0) && ok;
-    // Only a complete, closed file replaces the old one.
-    if (ok)
-        ok = std::rename(tempPath.c_str(), m_filePath.c_str()) == 0;
-    if (!ok) {
-        pf::logWarn("UserSetting: writing %s failed; the previous file stays", m_filePath.c_str());
-        std::remove(tempPath.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
-}
-
-bool UserSetting::moveDamagedFileAside()
-{
-    const std::string aside = m_filePath + kDamagedSuffix;
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(m_filePath, ec))) {
-        m_fileDamaged = false;
-        return true;
-    }
-    // The newest damaged file is the one worth keeping.
-    std::filesystem::remove(aside, ec);
-    std::filesystem::rename(m_filePath, aside, ec);
-    if (ec) {
-        pf::logWarn("UserSetting: cannot move the damaged %s to %s (%s); it is not overwritten, settings kept "
-                    "in memory only",
-                    m_filePath.c_str(), aside.c_str(), ec.message().c_str());
-        return false;
-    }
-    syncFolder(parentFolder(m_filePath));
-    pf::logWarn("UserSetting: the damaged settings file was moved to %s", aside.c_str());
+    std::string bytes;
+    if (image.getLength() > 0)
+        bytes.assign(reinterpret_cast<const char*>(image.getData()), static_cast<size_t>(image.getLength()));
+    // A damaged file is kept aside by the writer before it is written over.
+    pf::FileWriter::getInstance()->write(m_filePath, std::move(bytes), m_fileDamaged ? kDamagedSuffix : "");
     m_fileDamaged = false;
     return true;
 }
 
 bool UserSetting::isBmpFileExist() const
 {
+    pf::FileWriter::getInstance()->waitFor(m_filePath);
     std::FILE* file = std::fopen(m_filePath.c_str(), "r");
     if (file == nullptr)
         return false;

@@ -1,5 +1,6 @@
 // The player's persistent typed key-value store. Values live in memory; only
-// flush() rewrites "UserSetting.bin" (records in a BMP container). Game thread only.
+// flush() rewrites "UserSetting.bin" (records in a BMP container), through the
+// file writer off the game thread. Game thread only.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +35,10 @@ public:
         explicit tagVALUE_BODY(const std::string& value);
 
         // Appends this value's record under `key`; returns the record length.
-        // Key and text lengths are stored as their low 16 bits and exactly that
-        // many bytes follow, so a record is always self-consistent.
+        // A key or text longer than a record's 16-bit length field can hold is
+        // never cut: nothing is written (0, logged).
         int writeToBuffer(ByteArray& dest, const std::string& key) const;
+        bool fitsRecord(const std::string& key) const;
         std::string debugOutput() const;
 
         int32_t iValue = 0;
@@ -47,12 +49,12 @@ public:
         VALUE_TYPE_ENUM type;
     };
 
-    // Writes `size` bytes to the open file; true when all were written.
-    using WriteHook = std::function<bool(std::FILE* file, const uint8_t* bytes, size_t size)>;
-
     static const char* const kFileName;        // "UserSetting.bin"
     static const char* const kDamagedSuffix;   // ".damaged": where a damaged file is kept
     static const int kMaxReadTextLength = 1023; // keys and texts are cut to this on reading
+    // The longest key or text a record can hold; a setter refuses a longer one
+    // (logged) and the store keeps what it had.
+    static const size_t kMaxRecordTextLength = 0xFFFF;
     // A file above this size is not ours (the real one is a few KB): it is kept
     // aside as damaged instead of being read into memory.
     static const long long kMaxFileSize = 16LL * 1024 * 1024;
@@ -76,17 +78,19 @@ public:
     UserSetting(const UserSetting&) = delete;
     UserSetting& operator=(const UserSetting&) = delete;
 
-    // Replaces every value with the file's records. False only when the file
-    // could not be opened (the store is then empty). A file that exists but
+    // Replaces every value with the file's records, once the file writer has
+    // written what it holds for the file. False only when the file could not
+    // be opened (the store is then empty). A file that exists but
     // could not be read whole keeps every complete record found in it, is
     // logged, and is moved aside to the path + kDamagedSuffix by the next flush.
     virtual bool loadConfigFile(const std::string& filePath);
-    // Rewrites the file at the loaded path: a temporary file in the same
-    // folder (created when missing) is written, checked and renamed over the
-    // old one, so any failure keeps the previous file. True when replaced.
+    // Hands the image of every value to pf::FileWriter, which replaces the file
+    // at the loaded path whole (creating a missing folder) or keeps the old one
+    // and logs the failure. Never waits on the disk; true when handed over.
+    // pf::FileWriter::drain waits for the file and tells whether it was written.
     virtual bool flush();
     // True from a load that could not read the file whole until the flush that
-    // moved it aside.
+    // hands it to the writer to be moved aside.
     bool isFileDamaged() const { return m_fileDamaged; }
 
     // A null or unknown key yields the default; a stored key yields the slot of
@@ -107,7 +111,7 @@ public:
     void clearAllValues();
 
     bool isBmpFileExist() const;
-    // Writes a 16 x 16 red test image (822 bytes) to the file path.
+    // Hands a 16 x 16 red test image (822 bytes) for the file path to the writer.
     bool createBmpFile();
 
     const std::string& getDataFolder() const { return m_dataFolder; }
@@ -131,9 +135,6 @@ public:
     static bool parseFileImage(const uint8_t* bytes, size_t size,
                                std::map<std::string, std::unique_ptr<tagVALUE_BODY>>& values);
 
-    // Test seam: replaces the byte writer used by flush(); null restores fwrite.
-    void setWriteHook(WriteHook hook) { m_writeHook = std::move(hook); }
-
 private:
     tagVALUE_BODY* find(const char* key);
     // What every setter does: a null key nothing, a stored key gets the value in
@@ -141,14 +142,11 @@ private:
     template <typename T>
     void setSlot(const char* key, T tagVALUE_BODY::*slot, const T& value);
     bool writeFileImage(const ByteArray& image);
-    // Renames a damaged file to the path + kDamagedSuffix, replacing an older one.
-    bool moveDamagedFileAside();
 
     static UserSetting* s_pInstance;
 
     std::string m_dataFolder;
     std::string m_filePath;
     std::map<std::string, std::unique_ptr<tagVALUE_BODY>> m_values;
-    WriteHook m_writeHook;
     bool m_fileDamaged = false;
 };

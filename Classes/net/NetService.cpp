@@ -10,6 +10,7 @@
 #include "foundation/GameServerConfig.h"
 #include "platform/base/Log.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/HttpClient.h"
 
 const char* const NetService::s_gameUrlPrefix = "http://127.0.0.1:8080/brakmoor";
@@ -70,9 +71,9 @@ void NetService::saveMsgQueue()
     m_logChannel.saveMsgQueue(text, kMaxSavedLogMsgs);
     text += "\r</root>";
 
-    pf::FileSystem* fs = pf::FileSystem::getInstance();
-    // The old file stays whole until the new one is complete and on disk.
-    fs->replaceFileDurably(text, fs->getWritablePath() + kQueueFileName);
+    // The writer keeps the old file whole until the new one is complete and on disk.
+    pf::FileWriter::getInstance()->write(pf::FileSystem::getInstance()->getWritablePath() + kQueueFileName,
+                                         std::move(text));
 }
 
 void NetService::parseMsgQueue(const std::string& text, std::vector<NetMsgBase*>& gameMsgs,

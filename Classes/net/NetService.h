@@ -33,12 +33,13 @@ public:
     // One tick of the game channel, then of the log channel while connected.
     void advance(float dt);
 
-    // Writes every non-discardable queued request (of the log channel the newest
-    // kMaxSavedLogMsgs) to the queue file (through a temporary file renamed over
-    // the old one, so a failed write keeps the old file).
+    // Hands every non-discardable queued request (of the log channel the newest
+    // kMaxSavedLogMsgs) to the file writer as the new queue file; the writer
+    // replaces the old file whole or not at all (pf::FileWriter::drain waits).
     void saveMsgQueue();
-    // Appends the requests of the queue file to the channels. The game calls it once,
-    // at start: every call appends the file's requests again.
+    // Appends the requests of the queue file (once the writer has written it) to
+    // the channels. The game calls it once, at start: every call appends the
+    // file's requests again.
     void loadMsgQueue();
     // The requests of a queue file's text, in file order, split by channel; the
     // caller owns them. Nothing for a text that is not a whole XML document.

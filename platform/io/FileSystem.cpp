@@ -1,15 +1,10 @@
 #include "platform/io/FileSystem.h"
 
 #include "platform/base/Log.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/PlistReader.h"
 #include "platform/scene/Engine.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -173,53 +168,16 @@ bool FileSystem::writeDataToFile(const std::vector<uint8_t>& data, const std::st
     return writeStringToFile(std::string(data.begin(), data.end()), path);
 }
 
-bool FileSystem::replaceFileDurably(const std::string& text, const std::string& path) const
-{
-    const std::string temporary = path + ".tmp";
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logError("FileSystem::replaceFileDurably: cannot open '%s': %s", temporary.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool ok = true;
-    size_t written = 0;
-    while (ok && written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            written += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && m_syncObserver)
-        m_syncObserver(temporary);
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        logError("FileSystem::replaceFileDurably: writing '%s' failed: %s; the previous file stays", path.c_str(),
-                 std::strerror(errno));
-        std::remove(temporary.c_str());
-        return false;
-    }
-    // Makes the rename itself durable.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        if (::fsync(dir) == 0 && m_syncObserver)
-            m_syncObserver(folder);
-        ::close(dir);
-    }
-    return true;
-}
-
 std::string FileSystem::getStringFromFile(const std::string& path) const
 {
-    if (!isFileExist(path))
+    const std::string full = fullPathForFilename(path);
+    if (full.empty())
         return std::string();
-    std::ifstream in(fullPathForFilename(path), std::ios::binary);
+    FileWriter::getInstance()->waitFor(full);
+    std::error_code ec;
+    if (!fs::is_regular_file(full, ec))
+        return std::string();
+    std::ifstream in(full, std::ios::binary);
     if (!in)
         return std::string();
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -274,7 +232,6 @@ void FileSystem::resetForTests()
 {
     m_assetRoot = absoluteFolder(ZORVANE_DEFAULT_RESOURCES);
     m_writablePath.clear();
-    m_syncObserver = nullptr;
 }
 
 } // namespace pf

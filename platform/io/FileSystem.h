@@ -6,7 +6,6 @@
 #include "platform/base/Value.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,15 +38,10 @@ public:
     bool renameFile(const std::string& from, const std::string& to) const;
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const;
-    // Replaces `path` whole or not at all, also across a crash or power loss:
-    // writes path + ".tmp", syncs it, renames it over `path` and syncs the folder.
-    // On failure the previous file stays and the temporary file is removed.
-    bool replaceFileDurably(const std::string& text, const std::string& path) const;
-    // Tests only: called with each path replaceFileDurably synced, the file then its folder.
-    using SyncObserver = std::function<void(const std::string& syncedPath)>;
-    void setSyncObserver(SyncObserver observer) { m_syncObserver = std::move(observer); }
+    // Durable whole-file replacement is FileWriter's (off the game thread).
 
     // Whole-file reads through fullPathForFilename; a missing file gives "" / empty.
+    // A file with an image still at FileWriter is read once that is written.
     std::string getStringFromFile(const std::string& path) const;
     std::vector<uint8_t> getDataFromFile(const std::string& path) const;
 
@@ -68,7 +62,6 @@ private:
 
     std::string m_assetRoot;
     std::string m_writablePath; // empty: the default folder
-    SyncObserver m_syncObserver;
 };
 
 } // namespace pf

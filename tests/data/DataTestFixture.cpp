@@ -8,6 +8,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/input/EventCustom.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "support/GameTestSupport.h"
@@ -52,6 +53,7 @@ void DataTest::restartProcess()
 
 std::string DataTest::settingsFilePath()
 {
+    pf::FileWriter::getInstance()->drain();
     // The store picks its folder from the host's answers (under the writable
     // folder here); ask it once, while the test still has it.
     if (m_settingsPath.empty())

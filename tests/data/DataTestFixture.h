@@ -26,7 +26,8 @@ protected:
     // process end does; the settings file stays.
     void restartProcess();
 
-    // The path of "UserSetting.bin" (made under the temporary folder).
+    // The path of "UserSetting.bin" (made under the temporary folder), once the
+    // file writer has written every image handed to it.
     std::string settingsFilePath();
     // Writes `text` to a file of the temporary folder; returns its full path.
     std::string writeTempFile(const std::string& name, const std::string& text) const;

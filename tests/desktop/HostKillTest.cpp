@@ -98,9 +98,12 @@ bool freshSince(const std::string& path, fs::file_time_type since)
     return fs::exists(path, ec) && fs::last_write_time(path, ec) >= since;
 }
 
-// Where the kill falls: in the saves of the exit, in the saves at termination,
-// anywhere in the run, or not at all.
-enum class KillAt { ExitSaves, TerminateSaves, Anywhere, Never };
+// Where the kill falls: in the saves of the exit, while the file writer is busy
+// on a slow disk, in the saves at termination, anywhere in the run, or not at all.
+enum class KillAt { ExitSaves, WriterBusy, TerminateSaves, Anywhere, Never };
+
+// The host's slow disk for the WriterBusy runs: each durable write is held this long.
+constexpr int kDiskDelayMs = 20;
 
 } // namespace
 
@@ -121,15 +124,20 @@ TEST(HostKillTest, KilledRunsNeverLeaveATornOrOlderSave)
     int killed = 0;
     int insideSettingsSave = 0;
     int insideQueueSave = 0;
+    int whileWriterBusy = 0;
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run) + ", seed " + std::to_string(seed));
         const int pick = std::uniform_int_distribution<int>(0, 99)(random);
-        const KillAt at = pick < 55 ? KillAt::ExitSaves
+        const KillAt at = pick < 40 ? KillAt::ExitSaves
+                        : pick < 65 ? KillAt::WriterBusy
                         : pick < 80 ? KillAt::TerminateSaves
                         : pick < 95 ? KillAt::Anywhere
                                     : KillAt::Never;
         const auto started = fs::file_time_type::clock::now();
-        HostProcess host({"--no-jvm", "--frames", "4", "--data", data});
+        std::vector<std::string> args = {"--no-jvm", "--frames", "4", "--data", data};
+        if (at == KillAt::WriterBusy)
+            args.insert(args.end(), {"--disk-delay", std::to_string(kDiskDelayMs)});
+        HostProcess host(args);
         ASSERT_TRUE(host.started());
         const auto deadline = Clock::now() + std::chrono::seconds(30);
         bool reached = true;
@@ -139,6 +147,13 @@ TEST(HostKillTest, KilledRunsNeverLeaveATornOrOlderSave)
             reached = host.waitForLine("exiting the game", deadline);
             std::this_thread::sleep_for(std::chrono::microseconds(
                 std::uniform_int_distribution<int>(0, 12000)(random)));
+            break;
+        case KillAt::WriterBusy:
+            // The writer logs as it starts each write and holds it kDiskDelayMs: the
+            // kill falls inside that write or, past it, inside the next one.
+            reached = host.waitForLine("slow disk: writing", deadline);
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                std::uniform_int_distribution<int>(0, kDiskDelayMs * 1500)(random)));
             break;
         case KillAt::TerminateSaves:
             reached = host.waitForLine("terminating; saving", deadline);
@@ -157,8 +172,10 @@ TEST(HostKillTest, KilledRunsNeverLeaveATornOrOlderSave)
             host.kill();
             const int status = host.wait(20.0);
             ASSERT_NE(-1, status);
-            if (status == 128 + SIGKILL)
+            if (status == 128 + SIGKILL) {
                 ++killed;
+                whileWriterBusy += at == KillAt::WriterBusy ? 1 : 0;
+            }
         } else {
             ASSERT_EQ(0, host.wait(30.0));
         }
@@ -192,11 +209,12 @@ TEST(HostKillTest, KilledRunsNeverLeaveATornOrOlderSave)
     ASSERT_TRUE(readQueueFile(queuePath, last));
     EXPECT_TRUE(last.present);
 
-    std::printf("kill test: %d runs (seed %u), %d killed, %d kills inside a settings save, %d inside a queue "
-                "file save\n",
-                runs, seed, killed, insideSettingsSave, insideQueueSave);
+    std::printf("kill test: %d runs (seed %u), %d killed, %d of them while the writer was busy on a slow disk, "
+                "%d kills inside a settings save, %d inside a queue file save\n",
+                runs, seed, killed, whileWriterBusy, insideSettingsSave, insideQueueSave);
     RecordProperty("runs", runs);
     RecordProperty("killed", killed);
+    RecordProperty("whileWriterBusy", whileWriterBusy);
     RecordProperty("insideSettingsSave", insideSettingsSave);
     RecordProperty("insideQueueSave", insideQueueSave);
     GameTestSupport::removeFolder(data);

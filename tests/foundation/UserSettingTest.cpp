@@ -12,13 +12,16 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZorvaneGame.h"
 #include "foundation/BmpFile.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 #include "platform/base/Log.h"
 #include "support/GameTestSupport.h"
+#include "support/SlowDisk.h"
 
 namespace fs = std::filesystem;
 
@@ -26,14 +29,17 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// Reads and writes of the test wait for the file writer first, as the game's own do.
 Bytes readFile(const std::string& path)
 {
+    pf::FileWriter::getInstance()->drain();
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void writeFile(const std::string& path, const Bytes& bytes)
 {
+    pf::FileWriter::getInstance()->drain();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -500,15 +506,13 @@ TEST_F(UserSettingTest, AFailingWriteKeepsTheOldFile)
 
     store.setIntegerForKey("coins", 999);
     store.setStringForKey("more", std::string(300, 'm'));
-    int calls = 0;
-    // Writes half of the image, then fails as a full disk would.
-    store.setWriteHook([&calls](std::FILE* f, const uint8_t* bytes, size_t size) {
-        ++calls;
-        std::fwrite(bytes, 1, size / 2, f);
-        return false;
-    });
-    EXPECT_FALSE(store.flush());
-    EXPECT_EQ(1, calls);
+    {
+        SlowDisk disk;
+        disk.failNext(1); // as a full disk would
+        EXPECT_TRUE(store.flush());
+        EXPECT_FALSE(pf::FileWriter::getInstance()->drain());
+        EXPECT_EQ(1u, disk.diskCalls());
+    }
     EXPECT_EQ(before, readFile(filePath()));
     EXPECT_FALSE(fs::exists(filePath() + ".tmp"));
     EXPECT_EQ(999, store.getIntegerForKey("coins", -1)); // values stay in memory
@@ -519,7 +523,6 @@ TEST_F(UserSettingTest, AFailingWriteKeepsTheOldFile)
     EXPECT_EQ("Hop", reloaded.getStringForKey("name", ""));
 
     // The next flush that succeeds replaces the file.
-    store.setWriteHook(nullptr);
     ASSERT_TRUE(store.flush());
     ASSERT_TRUE(reloaded.loadConfigFile(filePath()));
     EXPECT_EQ(999, reloaded.getIntegerForKey("coins", -1));
@@ -531,16 +534,80 @@ TEST_F(UserSettingTest, FlushCreatesAMissingFolder)
     UserSetting store(folder);
     store.setIntegerForKey("a", 1);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
     EXPECT_TRUE(fs::is_regular_file(folder + UserSetting::kFileName));
 }
 
-TEST_F(UserSettingTest, AFolderThatCannotBeMadeFailsTheFlushQuietly)
+TEST_F(UserSettingTest, AFolderThatCannotBeMadeFailsTheWriteQuietly)
 {
     writeFile(m_folder.path() + "plainfile", {1});
     UserSetting store(m_folder.path() + "plainfile/sub/");
     store.setIntegerForKey("a", 1);
-    EXPECT_FALSE(store.flush());
+    store.flush();
+    EXPECT_FALSE(pf::FileWriter::getInstance()->drain());
     EXPECT_EQ(1, store.getIntegerForKey("a", -1));
+}
+
+// The flush hands the image over and returns; a load waits for the writer.
+TEST_F(UserSettingTest, FlushNeverWaitsForTheDiskAndALoadWaitsForTheWriter)
+{
+    UserSetting store(m_folder.path());
+    store.setIntegerForKey("coins", 1);
+    ASSERT_TRUE(store.flush());
+    readFile(filePath());
+
+    SlowDisk disk;
+    disk.hold();
+    store.setIntegerForKey("coins", 2);
+    ASSERT_TRUE(store.flush()); // returns while the disk holds the write
+    disk.waitForDiskCalls(1);
+    int loaded = -1;
+    std::thread reader([&] {
+        UserSetting again(m_folder.path());
+        again.loadConfigFile(filePath());
+        loaded = again.getIntegerForKey("coins", -1);
+    });
+    disk.release();
+    reader.join();
+    EXPECT_EQ(2, loaded);
+}
+
+// A record's key and text lengths are 16-bit fields: a longer text is refused
+// and the store keeps what it had, instead of a cut length and a corrupt file.
+TEST_F(UserSettingTest, ATextLongerThanARecordCanHoldIsRefusedAndTheOldValueStays)
+{
+    struct LengthCase {
+        size_t length;
+        bool stored;
+    };
+    const LengthCase cases[] = {{0xFFFF, true}, {0x10000, false}, {65537, false}, {200000, false}};
+    for (const LengthCase& c : cases) {
+        SCOPED_TRACE(c.length);
+        UserSetting store(m_folder.path());
+        store.setStringForKey("nickname", "Hop");
+        store.setIntegerForKey("zcoins", 5);
+        const std::string text(c.length, 'n');
+        store.setStringForKey("nickname", text);
+        EXPECT_EQ(c.stored ? text : std::string("Hop"), store.getStringForKey("nickname", ""));
+        ASSERT_TRUE(store.flush());
+
+        UserSetting loaded(m_folder.path());
+        ASSERT_TRUE(loaded.loadConfigFile(filePath()));
+        EXPECT_FALSE(loaded.isFileDamaged());
+        // The reader keeps at most kMaxReadTextLength bytes of a text.
+        const std::string kept = c.stored ? text.substr(0, UserSetting::kMaxReadTextLength) : std::string("Hop");
+        EXPECT_EQ(kept, loaded.getStringForKey("nickname", ""));
+        EXPECT_EQ(5, loaded.getIntegerForKey("zcoins", -1));
+    }
+    // A key too long for its field is not stored at all.
+    UserSetting store(m_folder.path());
+    const std::string longKey(0x10000, 'k');
+    store.setIntegerForKey(longKey.c_str(), 1);
+    EXPECT_EQ(-1, store.getIntegerForKey(longKey.c_str(), -1));
+    // A value made outside the setters is left out of the image, never cut.
+    ByteArray record;
+    EXPECT_EQ(0, UserSetting::tagVALUE_BODY(std::string(65537, 't')).writeToBuffer(record, "t"));
+    EXPECT_EQ(0, record.getLength());
 }
 
 // ---------------------------------------------------------------------------
@@ -702,6 +769,7 @@ TEST_F(UserSettingTest, DamagedFilesKeepWhatCanBeReadAndAreMovedAside)
 
         store.setIntegerForKey("new", 7);
         ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
         pf::resetLogForTests();
         EXPECT_FALSE(store.isFileDamaged());
         ASSERT_EQ(2u, warnings.size());
@@ -739,6 +807,7 @@ TEST_F(UserSettingTest, OnlyTheNewestDamagedFileIsKeptAndHealthyFilesStayInPlace
         store.loadConfigFile(filePath());
         EXPECT_FALSE(store.isFileDamaged());
         ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
         EXPECT_FALSE(fs::exists(filePath() + UserSetting::kDamagedSuffix));
         fs::remove(filePath());
     }

@@ -6,6 +6,7 @@
 #include "foundation/UserSetting.h"
 #include "jni/JvmEnvironment.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 #include "support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ TEST_F(StorageAnswerTest, AnEmptyStorageAnswerKeepsEverythingInTheWritableFolder
     EXPECT_EQ(store->getDataFolder(), m_dir);
     store->setIntegerForKey("coins", 3);
     ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
     EXPECT_TRUE(std::filesystem::is_regular_file(m_dir + UserSetting::kFileName));
 
     DebugOutput* overlay = DebugOutput::getInstance();

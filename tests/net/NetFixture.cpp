@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/input/EventCustom.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/Json.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
@@ -125,6 +126,7 @@ std::string NetTest::queueFilePath() const
 
 std::string NetTest::readFile(const std::string& path) const
 {
+    pf::FileWriter::getInstance()->drain();
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -13,6 +13,7 @@
 #include "net/TextEscape.h"
 #include "platform/scene/Engine.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/Json.h"
 
 namespace {
@@ -391,12 +392,15 @@ TEST_F(NetTest, SaveSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt)
 
     std::vector<std::string> synced;
     std::vector<std::string> queueFileAtSync;
-    pf::FileSystem::getInstance()->setSyncObserver([&](const std::string& path) {
+    // Called on the writer's thread: reads the file as it stands at each sync.
+    pf::FileWriter::getInstance()->setSyncObserver([&](const std::string& path) {
         synced.push_back(path);
-        queueFileAtSync.push_back(readFile(queueFilePath()));
+        std::ifstream in(queueFilePath(), std::ios::binary);
+        queueFileAtSync.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     });
     service()->saveMsgQueue();
-    pf::FileSystem::getInstance()->setSyncObserver(nullptr);
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
+    pf::FileWriter::getInstance()->setSyncObserver(nullptr);
 
     ASSERT_EQ((std::vector<std::string>{queueFilePath() + ".tmp", m_dir}), synced);
     EXPECT_EQ("old", queueFileAtSync[0]);

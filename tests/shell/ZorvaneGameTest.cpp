@@ -8,11 +8,14 @@
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
 #include "platform/io/FileSystem.h"
+#include "platform/io/FileWriter.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "support/GameTestSupport.h"
 #include "support/LoopbackServer.h"
+#include "support/SlowDisk.h"
 
 #include <httplib.h>
 
@@ -260,6 +263,7 @@ TEST_F(ZorvaneGameTest, ExitWithoutAHostSavesAndPlayGoesOn)
 {
     ZorvaneGame::exitGame();
     const std::string settings = UserSetting::getInstance()->getFilePath();
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
     EXPECT_TRUE(std::filesystem::exists(settings)) << settings;
     stepFor(3.0f);
     EXPECT_EQ(ZorvaneGame::s_pInstance, game);
@@ -272,6 +276,7 @@ TEST_F(ZorvaneGameTest, ConfirmedExitEndsTheEngineThroughTheWholeSequence)
     pf::Engine::getInstance()->runWithScene(pf::Scene::create());
     ZorvaneGame::exitGame();
     const std::string settings = UserSetting::getInstance()->getFilePath();
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
     std::filesystem::remove(settings);
     post(ZorvaneGame::kHostCallConfirmExit);  // the host's dialog answer
     float elapsed = 0.0f;
@@ -287,6 +292,48 @@ TEST_F(ZorvaneGameTest, ConfirmedExitEndsTheEngineThroughTheWholeSequence)
     EXPECT_GT(elapsed, 2.05f);
     EXPECT_LT(elapsed, 2.4f);
     EXPECT_TRUE(std::filesystem::exists(settings)) << "termination saves again";
+}
+
+// The exit hands its saves to the file writer; the confirmation does not go on
+// before they are on disk, however slow the disk, and termination waits for its
+// own saves. No frame syncs a file on the game thread.
+TEST_F(ZorvaneGameTest, TheExitWaitsForASlowDiskAndNoFrameSyncsOnTheGameThread)
+{
+    pf::Engine::getInstance()->runWithScene(pf::Scene::create());
+    const std::string settings = UserSetting::getInstance()->getFilePath();
+    const std::string queue = m_dir + NetService::kQueueFileName;
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
+    SlowDisk disk;
+    disk.hold();
+    bool confirmed = false;
+    pf::setLogSink([&](pf::LogLevel, const std::string& line) {
+        if (line == kConfirmLine) {
+            confirmed = true;
+            disk.release(); // the disk is slow until the confirmation waits for it
+        }
+    });
+    ZorvaneGame::exitGame(); // returns while the disk holds the first save
+    EXPECT_TRUE(disk.syncedFiles().empty());
+    post(ZorvaneGame::kHostCallConfirmExit);
+    const float dt = 1.0f / 30.0f;
+    for (int frame = 0; frame < 30 && !confirmed; ++frame) {
+        pf::Engine::getInstance()->step(dt);
+    }
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(1u, disk.syncedImagesOf(settings).size()) << "the confirmation went on before the save was written";
+    EXPECT_EQ(1u, disk.syncedImagesOf(queue).size());
+
+    for (int frame = 0; frame < 150 && !pf::Engine::getInstance()->isEnded(); ++frame) {
+        pf::Engine::getInstance()->step(dt);
+    }
+    ASSERT_TRUE(pf::Engine::getInstance()->isEnded());
+    EXPECT_EQ(2u, disk.syncedImagesOf(settings).size()) << "termination ended before its save was written";
+    EXPECT_EQ(2u, disk.syncedImagesOf(queue).size());
+    const std::vector<std::thread::id> threads = disk.syncThreads();
+    EXPECT_GE(threads.size(), 8u); // four files and their folder
+    for (const std::thread::id& thread : threads) {
+        EXPECT_NE(std::this_thread::get_id(), thread);
+    }
 }
 
 TEST_F(ZorvaneGameTest, ChangeSceneUsesTheRegisteredScreen)
