@@ -446,8 +446,11 @@ void BrakmoorSceneLayer::pushBonusRun(bool wolfSide)
 {
     const int kind = getTargetSceneCode();
     pf::Scene* scene = s_bonusRunMaker ? s_bonusRunMaker(kind, wolfSide) : nullptr;
-    if (scene == nullptr)
+    if (scene == nullptr) {
+        pf::logError("BrakmoorSceneLayer: the bonus run of kind %d (%s side) could not be made; a stand-in pops at once",
+                     kind, wolfSide ? "wolf" : "rabbit");
         scene = createBonusStub();
+    }
     if (scene != nullptr)
         pf::Engine::getInstance()->pushScene(scene);
 }
@@ -487,7 +490,6 @@ private:
 
 pf::Scene* BrakmoorSceneLayer::createBonusStub()
 {
-    pf::logInfo("BrakmoorSceneLayer: no bonus run yet; a stand-in pops at once");
     return BonusRunStub::create();
 }
 
