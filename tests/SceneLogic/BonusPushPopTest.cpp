@@ -22,6 +22,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
+#include "support/GameTestSupport.h"
 #include "support/RecordingNode.h"
 #include "units/EnemyBase.h"
 #include "units/PlayerBase.h"
@@ -58,14 +59,9 @@ protected:
     // The bonus layer on top, or null.
     static SceneLayerBase* bonusLayer()
     {
-        pf::Scene* scene = pf::Engine::getInstance()->getRunningScene();
-        if (scene == nullptr)
-            return nullptr;
-        for (pf::Node* child : scene->getChildren()) {
-            if (dynamic_cast<RainbowBase*>(child) != nullptr || dynamic_cast<VsBossBase*>(child) != nullptr)
-                return static_cast<SceneLayerBase*>(child);
-        }
-        return nullptr;
+        if (RainbowBase* rainbow = GameTestSupport::runningLayer<RainbowBase>())
+            return rainbow;
+        return GameTestSupport::runningLayer<VsBossBase>();
     }
 
     HookLog log;

@@ -29,19 +29,6 @@ protected:
         BrakmoorSceneLayer::bonusRunMaker() = nullptr;
         ShellTest::TearDown();
     }
-    // The running scene's first child of type T, or null.
-    template <class T>
-    static T* onTop()
-    {
-        pf::Scene* scene = pf::Engine::getInstance()->getRunningScene();
-        if (scene == nullptr)
-            return nullptr;
-        for (pf::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<T*>(child))
-                return layer;
-        }
-        return nullptr;
-    }
     template <class T>
     static bool is(const pf::Node* node)
     {
@@ -82,18 +69,21 @@ TEST_F(BonusRunWiringTest, EachKindEnteredFromARealRunIsOnTop)
         data->setWolfPlayer(c.sceneCode == SCENE_WOLF_INFINITY);
         data->setGameMode(GlobalData::GAME_MODE_INFINITY);
         ZorvaneGame::changeScene(c.sceneCode);
-        stepUntil(60, [] { return onTop<BrakmoorSceneLayer>() != nullptr; });
-        BrakmoorSceneLayer* run = onTop<BrakmoorSceneLayer>();
+        stepUntil(60, [] { return GameTestSupport::runningLayer<BrakmoorSceneLayer>() != nullptr; });
+        BrakmoorSceneLayer* run = GameTestSupport::runningLayer<BrakmoorSceneLayer>();
         ASSERT_NE(run, nullptr);
         stepUntil(90, [] { return !GlobalData::sbWaitForFirstLanding; });
         ASSERT_FALSE(GlobalData::sbWaitForFirstLanding);
 
         run->changeScene(c.kind);
-        const auto bonusOnTop = [] { return onTop<RainbowBase>() != nullptr || onTop<VsBossBase>() != nullptr; };
+        const auto bonusOnTop = [] {
+            return GameTestSupport::runningLayer<RainbowBase>() != nullptr ||
+                   GameTestSupport::runningLayer<VsBossBase>() != nullptr;
+        };
         stepUntil(60, bonusOnTop);
         ASSERT_TRUE(bonusOnTop()) << "no bonus run on top";
-        pf::Node* bonus = c.kind == 1 ? static_cast<pf::Node*>(onTop<VsBossBase>())
-                                      : static_cast<pf::Node*>(onTop<RainbowBase>());
+        pf::Node* bonus = c.kind == 1 ? static_cast<pf::Node*>(GameTestSupport::runningLayer<VsBossBase>())
+                                      : static_cast<pf::Node*>(GameTestSupport::runningLayer<RainbowBase>());
         ASSERT_NE(bonus, nullptr) << "the other kind of bonus run";
         EXPECT_TRUE(c.isExpected(bonus)) << "the other side's bonus run";
 
