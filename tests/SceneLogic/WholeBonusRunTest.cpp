@@ -15,6 +15,7 @@
 #include "hud/IconButton.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
+#include "support/GameTestSupport.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ protected:
     {
         BrakmoorSceneLayer::bonusRunMaker() = nullptr;
         RunFixture::TearDown();
-    }
-    template <class Layer>
-    static Layer* onTop()
-    {
-        pf::Scene* scene = pf::Engine::getInstance()->getRunningScene();
-        if (scene == nullptr)
-            return nullptr;
-        for (pf::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<Layer*>(child))
-                return layer;
-        }
-        return nullptr;
     }
 };
 
@@ -77,29 +66,30 @@ TEST_F(WholeBonusRunTest, EachBonusRunEndsAndTheCoveredRunGoesOn)
         SceneLayerBase* bonus = nullptr;
         for (int i = 0; i < 60 && bonus == nullptr; ++i) {
             frames(1);
-            bonus = c.kind == 1 ? static_cast<SceneLayerBase*>(onTop<VsBossBase>())
-                                : static_cast<SceneLayerBase*>(onTop<RainbowBase>());
+            bonus = c.kind == 1 ? static_cast<SceneLayerBase*>(GameTestSupport::runningLayer<VsBossBase>())
+                                : static_cast<SceneLayerBase*>(GameTestSupport::runningLayer<RainbowBase>());
         }
         ASSERT_NE(bonus, nullptr);
 
         float t = 0.0f;
         float timeLeft = -1.0f;
         float fullTime = -1.0f;
-        while (t < kBonusLimit && onTop<BrakmoorSceneLayer>() == nullptr) {
-            if (auto* boss = onTop<VsBossBase>()) {
+        while (t < kBonusLimit && GameTestSupport::runningLayer<BrakmoorSceneLayer>() == nullptr) {
+            if (auto* boss = GameTestSupport::runningLayer<VsBossBase>()) {
                 timeLeft = boss->getTimeLeft();
                 fullTime = VsBossBase::kRunSeconds;
                 // The first press ends the boss run's guide.
                 if (boss->isGuideShown() && boss->getButton1()->isEnabled())
                     boss->onClickBtn1Handler(nullptr);
-            } else if (auto* rainbow = onTop<RainbowBase>()) {
+            } else if (auto* rainbow = GameTestSupport::runningLayer<RainbowBase>()) {
                 timeLeft = rainbow->getTimeLeft();
                 fullTime = RainbowBase::kRunSeconds;
             }
             frames(1);
             t += kFrame;
         }
-        ASSERT_EQ(onTop<BrakmoorSceneLayer>(), run) << "stuck with " << timeLeft << " s left";
+        ASSERT_EQ(GameTestSupport::runningLayer<BrakmoorSceneLayer>(), run)
+            << "stuck with " << timeLeft << " s left";
         // It ran its clock (the wolf side's boss may escape, a bitten rabbit ends it early).
         EXPECT_LT(timeLeft, fullTime - 5.0f);
         EXPECT_EQ(countOf(UserEvent::GUIDE_SHOW_JUMP), 0);
