@@ -48,6 +48,15 @@ protected:
         }
         return false;
     }
+    // A rabbit-side run of stage 1 with `revives` in stock, not started yet.
+    static void prepareRabbitStageOne(int revives)
+    {
+        GlobalData* data = GlobalData::getInstance();
+        data->setGameMode(GlobalData::GAME_MODE_STAGE);
+        data->setWolfPlayer(false);
+        data->setStageLevel(1);
+        data->incrNumOfRevives(revives - data->getNumOfRevives());
+    }
     static void spendRevives()
     {
         GlobalData* data = GlobalData::getInstance();
@@ -58,10 +67,7 @@ protected:
 TEST_F(RunPanelsTest, AClearedStageOpensTheResultPanelAndStoresItsProgress)
 {
     GlobalData* data = GlobalData::getInstance();
-    data->setGameMode(GlobalData::GAME_MODE_STAGE);
-    data->setWolfPlayer(false);
-    data->setStageLevel(1);
-    data->incrNumOfRevives(5 - data->getNumOfRevives());
+    prepareRabbitStageOne(5);
     start(RabbitStageLayer::createScene());
     JumpPilot pilot;
     ASSERT_TRUE(runUntil([] { return layer() != nullptr && layer()->getResultPanel() != nullptr; }, 240.0f, &pilot));
@@ -87,12 +93,8 @@ TEST_F(RunPanelsTest, AClearedStageOpensTheResultPanelAndStoresItsProgress)
 
 TEST_F(RunPanelsTest, TheFirstKnifeHintLeavesTheKnifeAtHome)
 {
-    GlobalData* data = GlobalData::getInstance();
-    data->setGameMode(GlobalData::GAME_MODE_STAGE);
-    data->setWolfPlayer(false);
-    data->setStageLevel(1);
-    data->incrNumOfRevives(5 - data->getNumOfRevives());
-    data->setNumOfLeaves(5);
+    prepareRabbitStageOne(5);
+    GlobalData::getInstance()->setNumOfLeaves(5);
     GlobalData::setGuideFlags(0);  // a first player: the knife flies in from the centre
     record(UserEvent::GUIDE_SHOW_USE_ITEM);
     start(RabbitStageLayer::createScene());
@@ -110,11 +112,7 @@ TEST_F(RunPanelsTest, TheFirstKnifeHintLeavesTheKnifeAtHome)
 
 TEST_F(RunPanelsTest, ADeathRunsOutIntoTheFailurePanelOnAStage)
 {
-    GlobalData* data = GlobalData::getInstance();
-    data->setGameMode(GlobalData::GAME_MODE_STAGE);
-    data->setWolfPlayer(false);
-    data->setStageLevel(1);
-    spendRevives();
+    prepareRabbitStageOne(0);
     start(RabbitStageLayer::createScene());
     ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() != nullptr; }, 120.0f, nullptr));
     ASSERT_TRUE(runUntil([] { return layer()->getFailedPanel() != nullptr; }, 6.0f, nullptr));
