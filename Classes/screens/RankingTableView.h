@@ -39,11 +39,14 @@ public:
     static RankingTableView* create();
     bool init() override;
 
-    // Asks the server for `size` rows from place `index`.
+    // Asks the server for `size` rows from place `index`. The first distance
+    // page asked after a clear arms the own-row fallback; paging does not.
     void requestRange(int index, int size);
     virtual void resetList();
     void clearRankingList();
-    // Per frame, from the panel: runs the own-row fallback.
+    // Per frame, from the panel: runs the own-row fallback. The next page with
+    // data drops the stand-in row and gives the panel the order back (the page's
+    // own row, else the last own-order reply's).
     void refresh(float dt);
     virtual void onGetRankingListHandler(pf::EventCustom* event);
     // The reply handling itself, given the reply's JSON root (may be null).
