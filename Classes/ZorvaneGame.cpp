@@ -202,7 +202,7 @@ void ZorvaneGame::onRecvUserInfo(pf::EventCustom* event)
         return;
     }
     RecordItem& player = VersusData::getInstance()->getPlayerRecord();
-    player.name = data->getString("userName", "");
+    player.name = cleanServerName(data->getString("userName", ""));
     NetMsgBase::s_strUserToken = data->getString("token", "");
     NetMsgBase::s_iServerTime = data->getInt("serverTime", 0);
     NetMsgBase::s_iClientTime = getUtcTimeInSeconds();
@@ -228,7 +228,7 @@ void ZorvaneGame::onGetMyOrderHandler(pf::EventCustom* event)
     if (pf::Json* data = root ? root->getItem("data") : nullptr) {
         RecordItem& player = VersusData::getInstance()->getPlayerRecord();
         player.categoryLevel = categoryLevelWord(data->getInt("category", 1), data->getInt("level", 1));
-        player.name = data->getString("name", "null");
+        player.name = cleanServerName(data->getString("name", "null"));
         player.rank = data->getInt("rank", 100000000);
         player.title = data->getInt("title", 0);
         player.wolfSide = data->getInt("animal", 1) > 1;
@@ -289,7 +289,7 @@ void ZorvaneGame::onGetRivalInfoHandler(pf::EventCustom* event)
     } else {
         rival.categoryLevel = categoryLevelWord(clampTo(data->getInt("targetCategory", 1), 1, 3),
                                                 clampTo(data->getInt("targetLv", 1), 1, 255));
-        rival.name = data->getString("targetName", "null");
+        rival.name = cleanServerName(data->getString("targetName", "null"));
         rival.title = data->getInt("targetTitle", 0);
         rival.kills = data->getInt("targetKill", 0);
         rival.rank = data->getInt("targetRank", 999999);

@@ -64,7 +64,7 @@ void tagRIVAL_CYCLE::reply(pf::EventCustom* event, bool wolfSide)
     if (data != nullptr && data->type == pf::Json::Type::Object && rt == 0) {
         const int category = clampTo(data->getInt("targetCategory", 1), 1, 3);
         const int level = clampTo(data->getInt("targetLv", 1), 1, 255);
-        rival.name = data->getString("targetName", "null");
+        rival.name = cleanServerName(data->getString("targetName", "null"));
         rival.categoryLevel = ((category << 8) & 0xFFFF) | (level & 0xFF);
         rival.title = data->getInt("targetTitle", 0);
         rival.kills = data->getInt("targetKill", 0);

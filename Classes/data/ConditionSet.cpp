@@ -41,9 +41,17 @@ void ConditionSet::loadAndParse(const std::string& rabbitPath, const std::string
 
 void ConditionSet::loadSide(const std::string& path, std::map<int, ConditionGroup*>& groups)
 {
+    static const char* const kFallback = "every stage of that side ends without a star tier";
     // Each load replaces the document of the one before.
     if (!loadXmlFile(path))
+    {
+        warnDamaged(getLoadProblem(), kFallback);
         return;
+    }
+    if (!getLoadProblem().empty())
+        warnDamaged(getLoadProblem(), kFallback);
+    else if (!findXmlNode("stage"))
+        warnDamaged("no \"stage\" element under the root", kFallback);
     for (const tinyxml2::XMLElement* element = findXmlNode("stage"); element; element = element->NextSiblingElement())
     {
         auto* group = new ConditionGroup();

@@ -1,5 +1,6 @@
 #include "data/GlobalData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -296,6 +297,31 @@ tagSHOP_CONFIG_ITEM* GlobalData::getShopConfigItemByName(const std::string& name
     return found == m_shopItems.end() ? nullptr : found->second;
 }
 
+std::vector<int> GlobalData::storeRowsIn(const pf::ValueMap& store, int count)
+{
+    static const std::string kPrefix = "item_";
+    std::vector<int> rows;
+    for (auto it = store.lower_bound(kPrefix); it != store.end() && it->first.compare(0, kPrefix.size(), kPrefix) == 0;
+         ++it)
+    {
+        const std::string& key = it->first;
+        const size_t underscore = key.find('_', kPrefix.size());
+        if (underscore == std::string::npos)
+            continue;
+        const std::string digits = key.substr(kPrefix.size(), underscore - kPrefix.size());
+        // Only the form "%d" names a row: no sign, no leading zero, no overflow.
+        if (digits.empty() || digits.size() > 10 || digits[0] == '0' ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const long long n = std::stoll(digits);
+        if (n <= count)
+            rows.push_back(int(n));
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 void GlobalData::loadShopConfig()
 {
     for (auto& entry : m_shopItems)
@@ -306,17 +332,30 @@ void GlobalData::loadShopConfig()
         auto found = shop.find(key);
         return found == shop.end() ? 0 : found->second.asInt();
     };
+    auto keepRow = [this](tagSHOP_CONFIG_ITEM* row) {
+        tagSHOP_CONFIG_ITEM*& slot = m_shopItems[row->name];
+        delete slot;
+        slot = row;
+    };
     const int count = number("numOfItems");
-    for (int n = 1; n <= count; ++n)
+    const std::vector<int> rows = storeRowsIn(shop, count);
+    for (int n : rows)
     {
         const std::string prefix = "item_" + std::to_string(n) + "_";
         auto name = shop.find(prefix + "name");
         const std::string itemName = name == shop.end() ? std::string() : name->second.asString();
-        tagSHOP_CONFIG_ITEM* row =
-            new tagSHOP_CONFIG_ITEM(itemName, number(prefix + "price"), n - 1, number(prefix + "costType"));
-        tagSHOP_CONFIG_ITEM*& slot = m_shopItems[itemName];
-        delete slot;
-        slot = row;
+        keepRow(new tagSHOP_CONFIG_ITEM(itemName, number(prefix + "price"), n - 1, number(prefix + "costType")));
+    }
+    // Every row up to the count that the file lacks reads as an unnamed free
+    // row; of those only the last could stay in the map.
+    int lastMissing = count;
+    for (auto it = rows.rbegin(); it != rows.rend() && *it == lastMissing; ++it)
+        --lastMissing;
+    if (lastMissing >= 1)
+    {
+        auto unnamed = m_shopItems.find(std::string());
+        if (unnamed == m_shopItems.end() || unnamed->second->index < lastMissing - 1)
+            keepRow(new tagSHOP_CONFIG_ITEM(std::string(), 0, lastMissing - 1, 0));
     }
 }
 

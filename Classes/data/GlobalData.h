@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Value.h"
+
 class ModeData;
 class CoinArrayData;
 class StageConfigData;
@@ -81,6 +83,10 @@ public:
     tagSHOP_CONFIG_ITEM* getShopConfigItemByName(const std::string& name) const;
     // Empties `dict` and fills it with the seven item names and their counts.
     static void makeItemDict(std::map<std::string, int>& dict);
+    // The row numbers from 1 to `count`, ascending, for which the store
+    // dictionary holds an "item_<n>_" key: what a row loop over the file's
+    // "numOfItems" needs to visit, however large the count.
+    static std::vector<int> storeRowsIn(const pf::ValueMap& store, int count);
 
     // ---- Role factors ----
     // Coin and speed factors of the side's chosen category at its level, from the grade table.

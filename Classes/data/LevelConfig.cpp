@@ -44,10 +44,20 @@ void LevelConfig::resetForTests()
 
 LevelConfig::LevelConfig(const std::string& path)
 {
+    static const char* const kFallback = "a side without categories has no grades (factors 100, no upgrades)";
     if (!loadXmlFile(path))
+    {
+        warnDamaged(getLoadProblem(), kFallback);
         return;
+    }
     loadSide("rabbit", m_rabbit);
     loadSide("wolf", m_wolf);
+    if (!getLoadProblem().empty())
+        warnDamaged(getLoadProblem(), kFallback);
+    else if (m_rabbit.empty() || m_wolf.empty())
+        warnDamaged(std::string("no categories for ") +
+                        (m_rabbit.empty() && m_wolf.empty() ? "either side" : (m_rabbit.empty() ? "rabbit" : "wolf")),
+                    kFallback);
 }
 
 LevelConfig::~LevelConfig()

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,53 @@ bool isContinuationByte(unsigned char c)
 bool startsCharacter(unsigned char c)
 {
     return c < 0x80 || (!isContinuationByte(c) && c < 0xFE);
+}
+
+const char* const kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+// Length of the valid sequence starting at text[i] and its code point, or 0.
+size_t decodeUtf8(const std::string& text, size_t i, uint32_t& codePoint)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    uint32_t value = 0;
+    uint32_t minimum = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size())
+        return 0;
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    codePoint = value;
+    return length;
+}
+
+bool isControlCharacter(uint32_t codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
 // A text that lives in the autorelease pool until the end of the frame.
@@ -195,6 +243,32 @@ int calcCharsOfUtf8(const std::string& text)
             ++count;
     }
     return count;
+}
+
+std::string cleanServerName(const std::string& raw, int maxChars)
+{
+    std::string out;
+    int chars = 0;
+    size_t i = 0;
+    while (i < raw.size() && (maxChars < 0 || chars < maxChars)) {
+        uint32_t codePoint = 0;
+        const size_t length = decodeUtf8(raw, i, codePoint);
+        const bool valid = length > 0;
+        const size_t width = valid ? length : std::strlen(kReplacementCharacter);
+        if (valid && isControlCharacter(codePoint)) {
+            i += length;
+            continue;
+        }
+        if (out.size() + width > kMaxServerNameBytes)
+            break;
+        if (valid)
+            out.append(raw, i, length);
+        else
+            out += kReplacementCharacter;
+        ++chars;
+        i += valid ? length : 1;
+    }
+    return out;
 }
 
 std::string omitUtf8String(const std::string& text, int maxChars, const std::string& suffix)

@@ -3,6 +3,7 @@
 // three sound players that respect the player's music and sound switches.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <map>
 #include <string>
@@ -49,6 +50,12 @@ int calcCharsOfUtf8(const std::string& text);
 // The first maxChars - 1 characters plus the suffix when the text is longer
 // than maxChars (> 0) characters; otherwise the text unchanged.
 std::string omitUtf8String(const std::string& text, int maxChars, const std::string& suffix);
+// A name that came from the server, safe to keep, save and draw: valid UTF-8
+// (each bad byte becomes U+FFFD), control characters dropped, at most
+// `maxChars` characters (any number when negative) and kMaxServerNameBytes
+// bytes, cut at a character boundary; the rest of `raw` is not read.
+constexpr size_t kMaxServerNameBytes = 64;
+std::string cleanServerName(const std::string& raw, int maxChars = -1);
 // The number in decimal, left-padded with "0" to at least `width` characters.
 std::string formatNum(unsigned int number, int width);
 std::string IntToString(int value);

@@ -7,7 +7,10 @@
 
 #include <tinyxml2.h>
 
+#include "platform/base/Log.h"
 #include "platform/io/FileSystem.h"
+
+const char* const XmlConfig::kMissing = "missing";
 
 XmlConfig::XmlConfig() = default;
 XmlConfig::~XmlConfig() = default;
@@ -17,10 +20,20 @@ bool XmlConfig::loadXmlFile(const std::string& path)
     m_path = path;
     const std::string text = pf::FileSystem::getInstance()->getStringFromFile(path);
     m_document = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (text.empty())
+    m_loadProblem.clear();
+    if (text.empty()) {
+        m_loadProblem = pf::FileSystem::getInstance()->isFileExist(path) ? "empty" : kMissing;
         return false;
-    m_document->Parse(text.data(), text.size());
+    }
+    if (m_document->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+        m_loadProblem = std::string("not well-formed XML (") + m_document->ErrorName() + " at line " +
+                        std::to_string(m_document->ErrorLineNum()) + ")";
     return true;
+}
+
+void XmlConfig::warnDamaged(const std::string& problem, const char* fallback) const
+{
+    pf::logWarn("%s: %s; %s", m_path.c_str(), problem.c_str(), fallback);
 }
 
 void XmlConfig::collectEntries(std::map<std::string, std::string>& entries) const

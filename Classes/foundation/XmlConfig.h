@@ -48,6 +48,14 @@ public:
     void setValueForKey(const char* key, const std::string& text);
 
     const std::string& getPath() const { return m_path; }
+    // What was wrong with the file of the last load, empty when it parsed:
+    // kMissing, "empty", or the parser's complaint about a cut-short or random
+    // text (whose content is then absent).
+    static const char* const kMissing;
+    const std::string& getLoadProblem() const { return m_loadProblem; }
+    bool isFileMissing() const { return m_loadProblem == kMissing; }
+    // One warning naming the file, what was wrong and what the game uses instead.
+    void warnDamaged(const std::string& problem, const char* fallback) const;
     // The document of the last load; null before the first one.
     tinyxml2::XMLDocument* getDocument() const { return m_document.get(); }
     tinyxml2::XMLElement* getRootElement() const;
@@ -62,5 +70,6 @@ private:
     const char* findValue(const char* key) const;
 
     std::string m_path;
+    std::string m_loadProblem;
     std::unique_ptr<tinyxml2::XMLDocument> m_document;
 };

@@ -8,8 +8,22 @@ std::string XmlTextTable::getTextByKey(const std::string& key, const std::string
 
 bool XmlTextTable::loadXmlFile(const std::string& path)
 {
-    if (!XmlConfig::loadXmlFile(path))
+    static const char* const kFallback = "every key gives the caller's default";
+    // A missing table is quiet: the defaults are the specified setting.
+    if (!XmlConfig::loadXmlFile(path)) {
+        if (!isFileMissing())
+            warnDamaged(getLoadProblem(), kFallback);
         return false;
-    collectEntries(m_texts);
+    }
+    std::map<std::string, std::string> entries;
+    collectEntries(entries);
+    if (!getLoadProblem().empty())
+        warnDamaged(getLoadProblem(), kFallback);
+    else if (getRootElement() == nullptr)
+        warnDamaged("no root element", kFallback);
+    else if (entries.empty())
+        warnDamaged("no key-value entry under the root", kFallback);
+    for (auto& entry : entries)
+        m_texts[entry.first] = std::move(entry.second);
     return true;
 }

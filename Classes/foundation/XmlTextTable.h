@@ -15,7 +15,8 @@ public:
     std::string getTextByKey(const std::string& key, const std::string& defaultValue) const;
 
     // As the base load, then copies every entry into the table. False (table
-    // unchanged) for an empty or missing file.
+    // unchanged) for an empty or missing file. A file that is there but
+    // empty, not well-formed or without entries is logged as one warning.
     bool loadXmlFile(const std::string& path) override;
 
 protected:

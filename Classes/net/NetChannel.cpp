@@ -128,7 +128,8 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
     pf::logDebug("onHttpRequestCompleted ---------------");
     // A response without a status line is no response: the server was never
     // reached. One whose transfer did not complete (the connection closed
-    // mid-reply, the reply passed the size bound) is a reply that never came.
+    // mid-reply) is a reply that never came; a success whose body passed the
+    // size bound is an answer too large to read (onOversizedReply).
     const bool reached = response && response->getResponseCode() > 0 && response->isSucceed();
     const long code = reached ? response->getResponseCode() : -1;
 
@@ -172,6 +173,9 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
             std::lock_guard<std::mutex> lock(m_resultLock);
             m_results.push_back(std::move(result));
         }
+    } else if (response && response->isOverSizeBound() && response->getResponseCode() >= 200
+               && response->getResponseCode() <= 299) {
+        onOversizedReply(response->getResponseCode());
     } else {
         bool retryable = !reached || code == 404;
         std::unique_ptr<NetMsgBase> dropped;
@@ -197,6 +201,25 @@ void NetChannel::onHttpRequestCompleted(pf::HttpClient* /*client*/, pf::HttpResp
         }
     }
     m_busy = false;
+}
+
+void NetChannel::onOversizedReply(long code)
+{
+    // The server took the request: asking again would fetch the same reply.
+    std::unique_ptr<NetMsgBase> answered;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        if (!m_queue.empty()) {
+            answered = std::move(m_queue.front());
+            m_queue.erase(m_queue.begin());
+        }
+    }
+    if (answered)
+        pf::logWarn("NetChannel: the reply to %s msgNo %s (status %ld) passed the size bound; %s", m_sentPath.c_str(),
+                    m_sentUid.c_str(), code,
+                    answered->isDiscardable() ? "request dropped" : "request taken as delivered with an error");
+    m_sendTimer = kPauseAfterFailure;
+    m_retryDelay = kInitialRetryDelay;
 }
 
 void NetChannel::saveMsgQueue(std::string& text, size_t maxCount)

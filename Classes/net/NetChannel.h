@@ -50,6 +50,12 @@ public:
     size_t getResultCount();
 
 private:
+    // A reply that passed the client's size bound answers the front request
+    // without being read: the request is dropped or, when it must not be lost,
+    // taken as delivered (no reply event, no save), with one warning; the queue
+    // moves on after the pause of a failure that is not retried.
+    void onOversizedReply(long code);
+
     std::vector<std::unique_ptr<NetMsgBase>> m_queue;
     std::vector<std::unique_ptr<NetMsgResult>> m_results;
     std::mutex m_queueLock;

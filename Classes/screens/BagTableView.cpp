@@ -59,9 +59,10 @@ bool BagTableView::init()
 void BagTableView::pickNonZeroItems(const std::map<std::string, int>& counts)
 {
     m_ownedNames.clear();
-    for (int i = 1; i <= m_nStoreRows; ++i) {
+    const pf::Configuration* config = pf::Configuration::getInstance();
+    for (int i : GlobalData::storeRowsIn(config->getValues(), m_nStoreRows)) {
         const std::string key = "item_" + std::to_string(i) + "_name";
-        const std::string name = pf::Configuration::getInstance()->getValue(key, pf::Value("null")).asString();
+        const std::string name = config->getValue(key, pf::Value("null")).asString();
         auto it = counts.find(name);
         if (it != counts.end() && it->second > 0)
             m_ownedNames.push_back(name);

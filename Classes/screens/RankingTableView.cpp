@@ -5,6 +5,7 @@
 #include "data/RecordItem.h"
 #include "data/VersusData.h"
 #include "foundation/ParamEvent.h"
+#include "foundation/Utils.h"
 #include "net/NetMsgBase.h"
 #include "net/NetService.h"
 #include "platform/scene/Engine.h"
@@ -130,21 +131,6 @@ void RankingTableView::resetList()
         m_table->reloadData();
 }
 
-std::string RankingTableView::cleanName(const std::string& name)
-{
-    std::string kept;
-    for (unsigned char c : name)
-        if (c >= 0x20 && c != 0x7F)
-            kept.push_back(static_cast<char>(c));
-    if (kept.size() <= kMaxNameBytes)
-        return kept;
-    size_t cut = kMaxNameBytes;
-    // Back off continuation bytes so that no character is split.
-    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80)
-        --cut;
-    return kept.substr(0, cut);
-}
-
 bool RankingTableView::compareItems(const RecordItem* a, const RecordItem* b)
 {
     const int scoreA = isBattle() ? a->kills : a->distance;
@@ -222,7 +208,7 @@ void RankingTableView::handleReply(const pf::Json* root)
             if (!validRank(rank))
                 continue;
             auto* record = new RecordItem();
-            record->name = cleanName(entry->getString("name", ""));
+            record->name = cleanServerName(entry->getString("name", ""));
             record->rank = rank;
             record->title = entry->getInt("title", 0);
             record->distance = entry->getInt("nDist", 0);

@@ -28,7 +28,6 @@ class RankingTableView : public SpriteBase, public pf::TableViewDataSource, publ
 public:
     static constexpr int kMaxRank = 100000000;
     static constexpr int kMaxRowsPerReply = 10;
-    static constexpr size_t kMaxNameBytes = 64;
     static constexpr int kMaxLeftSeconds = 30 * 86400;
     static constexpr float kFallbackSeconds = 1.0f;
     static constexpr float kScrollBarTop = 398.0f;
@@ -62,8 +61,6 @@ public:
 
     // True when a comes before b: the larger score first, then the smaller place.
     static bool compareItems(const RecordItem* a, const RecordItem* b);
-    // The name cut to kMaxNameBytes at a character boundary, control bytes dropped.
-    static std::string cleanName(const std::string& name);
 
     CustomTableView* getTable() const { return m_table; }
     pf::Sprite* getScrollBar() const { return m_scrollBar; }

@@ -2,6 +2,7 @@
 
 #include "data/RecordItem.h"
 #include "data/VersusData.h"
+#include "foundation/Utils.h"
 #include "platform/nodes/BitmapLabel.h"
 #include "platform/actions/EaseSineIn.h"
 #include "platform/actions/EaseSineOut.h"
@@ -12,60 +13,7 @@
 #include "platform/nodes/SystemLabel.h"
 #include "units/UnitAssets.h"
 
-#include <cstdint>
-
 const char* const RivalTitleBadge::kRankFont = "fonts/Num2.fnt";
-
-namespace {
-
-const char* const kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the valid sequence starting at text[i] and its code point, or 0.
-size_t decodeUtf8(const std::string& text, size_t i, uint32_t& codePoint)
-{
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t length = 0;
-    uint32_t value = 0;
-    uint32_t minimum = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    codePoint = value;
-    return length;
-}
-
-bool isControl(uint32_t codePoint)
-{
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
-}
-
-} // namespace
 
 RivalTitleBadge::tagRANK_MARK RivalTitleBadge::rankMark(int rank)
 {
@@ -87,25 +35,7 @@ RivalTitleBadge::tagRANK_MARK RivalTitleBadge::rankMark(int rank)
 
 std::string RivalTitleBadge::sanitizeName(const std::string& raw)
 {
-    std::string out;
-    int chars = 0;
-    size_t i = 0;
-    while (i < raw.size() && chars < kMaxNameChars) {
-        uint32_t codePoint = 0;
-        const size_t length = decodeUtf8(raw, i, codePoint);
-        if (length == 0) {
-            out += kReplacement;
-            ++chars;
-            ++i;
-            continue;
-        }
-        if (!isControl(codePoint)) {
-            out.append(raw, i, length);
-            ++chars;
-        }
-        i += length;
-    }
-    return out;
+    return cleanServerName(raw, kMaxNameChars);
 }
 
 pf::Sprite* RivalTitleBadge::create(const RecordItem& record)

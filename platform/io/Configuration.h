@@ -20,6 +20,8 @@ public:
 
     // The value stored under key, else the default.
     Value getValue(const std::string& key, const Value& defaultValue = Value()) const;
+    // Every key and its value.
+    const ValueMap& getValues() const { return m_values; }
 
     // Forgets every key.
     void resetForTests();

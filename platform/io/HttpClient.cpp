@@ -16,6 +16,7 @@ const char* const kDispatchKey = "pf.HttpClient.dispatch";
 struct BodySink {
     std::vector<char> data;
     size_t maxSize = 0;
+    bool overflowed = false;
 };
 }
 
@@ -38,6 +39,7 @@ struct HttpClient::Outcome {
     long responseCode = -1;
     std::vector<char> data;
     std::string error;
+    bool overSizeBound = false;
 };
 
 // Worker-side state of one running transfer.
@@ -203,6 +205,7 @@ void HttpClient::dispatchResponseCallbacks()
             response.setResponseCode(outcome->responseCode);
             response.setResponseData(std::move(outcome->data));
             response.setErrorBuffer(outcome->error);
+            response.setOverSizeBound(outcome->overSizeBound);
             callback(this, &response);
         }
         request->release();
@@ -225,8 +228,10 @@ size_t collectBytes(char* bytes, size_t size, size_t count, void* userData)
     auto* sink = static_cast<BodySink*>(userData);
     const size_t n = size * count;
     // Returning less than was handed over aborts the transfer.
-    if (sink->maxSize > 0 && n > sink->maxSize - sink->data.size())
+    if (sink->maxSize > 0 && n > sink->maxSize - sink->data.size()) {
+        sink->overflowed = true;
         return 0;
+    }
     sink->data.insert(sink->data.end(), bytes, bytes + n);
     return n;
 }
@@ -310,6 +315,8 @@ void HttpClient::workerLoop()
             outcome->responseCode = code > 0 ? code : -1;
             outcome->succeed = code > 0 && msg->data.result == CURLE_OK;
             outcome->data = std::move(t.body.data);
+            // A declared length above the bound stops the transfer before any byte.
+            outcome->overSizeBound = t.body.overflowed || msg->data.result == CURLE_FILESIZE_EXCEEDED;
             if (msg->data.result != CURLE_OK)
                 outcome->error = t.error[0] ? t.error : curl_easy_strerror(msg->data.result);
             curl_multi_remove_handle(multi, easy);

@@ -36,7 +36,7 @@ public:
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const { return m_readTimeout; }
     // Bytes a response body may hold (0: no bound). A longer transfer is aborted
-    // and reported as not succeeded, with at most this many bytes.
+    // and reported as not succeeded and over the bound, with at most this many bytes.
     void setMaxResponseSize(size_t bytes) { m_maxResponseSize = bytes; }
     size_t getMaxResponseSize() const { return m_maxResponseSize; }
 

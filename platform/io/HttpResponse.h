@@ -24,11 +24,15 @@ public:
     bool hasResponse() const { return m_responseCode > 0; }
     const std::vector<char>& getResponseData() const { return m_data; }
     const std::string& getErrorBuffer() const { return m_error; }
+    // True when the transfer was aborted because the body passed the client's
+    // size bound: the server answered, with more than may be read.
+    bool isOverSizeBound() const { return m_overSizeBound; }
 
     void setSucceed(bool succeed) { m_succeed = succeed; }
     void setResponseCode(long code) { m_responseCode = code; }
     void setResponseData(std::vector<char> data) { m_data = std::move(data); }
     void setErrorBuffer(const std::string& error) { m_error = error; }
+    void setOverSizeBound(bool over) { m_overSizeBound = over; }
 
 private:
     HttpRequest* m_request;
@@ -36,6 +40,7 @@ private:
     long m_responseCode = -1;
     std::vector<char> m_data;
     std::string m_error;
+    bool m_overSizeBound = false;
 };
 
 } // namespace pf

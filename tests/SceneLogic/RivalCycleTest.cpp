@@ -88,6 +88,9 @@ TEST_F(RivalCycleTest, RepliesFillTheRivalRecord)
         {"below range", R"({"rt":0,"data":{"targetCategory":-4,"targetLv":0}})", "null", 1, 1, 999999, 999999},
         {"server error", R"({"rt":3,"data":{"targetName":"Kit"}})", "Varn", 2, -1, 100000000, -1},
         {"no data", R"({"rt":0})", "Varn", 2, -1, 100000000, -1},
+        {"hostile name",
+         "{\"rt\":0,\"data\":{\"targetName\":\"K\\u0007i\xFFt" + std::string(900000, 'W') + "\"}}",
+         "Ki\xEF\xBF\xBDt" + std::string(58, 'W'), 1, 1, 999999, 999999},
     };
     for (const Row& row : rows) {
         sendReply(row.json);

@@ -125,3 +125,53 @@ TEST_F(CoinArrayDataTest, NoShopFileGivesNoRows)
 {
     EXPECT_EQ(GlobalData::getInstance()->getShopConfigItemByName("knife"), nullptr);
 }
+
+TEST_F(CoinArrayDataTest, AHugeRowCountReadsOnlyTheRowsTheFileHolds)
+{
+    const std::string rows = "<key>item_1_name</key><string>knife</string><key>item_1_price</key><integer>100</integer>"
+                             "<key>item_2_name</key><string>peach</string><key>item_2_costType</key><integer>1</integer>"
+                             "<key>item_01_name</key><string>gourd</string><key>item_x_name</key><string>gourd</string>";
+    const struct
+    {
+        std::string count;
+        std::string extra;    // further keys of the file
+        int knife, peach;     // their row index, -1 when absent
+        int unnamed;          // the unnamed row's index, -1 when absent
+        int unnamedPrice;
+        int elixir;
+    } cases[] = {
+        {"2147483647", "", 0, 1, 2147483646, 0, -1},
+        {"1000000000", "", 0, 1, 999999999, 0, -1},
+        {"2", "", 0, 1, -1, 0, -1},
+        {"1", "", 0, -1, -1, 0, -1},
+        {"-2147483648", "", -1, -1, -1, 0, -1},
+        {"2147483647", "<key>item_2147483647_name</key><string>elixir</string>", 0, 1, 2147483645, 0, 2147483646},
+        {"4", "<key>item_4_name</key><string>elixir</string>", 0, 1, 2, 0, 3},
+        {"4", "<key>item_3_price</key><integer>9</integer><key>item_4_name</key><string>elixir</string>", 0, 1, 2, 9, 3},
+        {"3", "<key>item_99999999999_name</key><string>elixir</string>", 0, 1, 2, 0, -1},
+    };
+    auto indexOf = [](const std::string& name) {
+        const tagSHOP_CONFIG_ITEM* row = GlobalData::getInstance()->getShopConfigItemByName(name);
+        return row != nullptr ? row->index : -1;
+    };
+    for (const auto& c : cases)
+    {
+        writeTempFile("Configs/store.plist", "<plist><dict><key>numOfItems</key><integer>" + c.count + "</integer>" +
+                                                 rows + c.extra + "</dict></plist>");
+        GlobalData::getInstance()->loadShopConfig();
+        const std::string where = c.count + " " + c.extra;
+        EXPECT_EQ(indexOf("knife"), c.knife) << where;
+        EXPECT_EQ(indexOf("peach"), c.peach) << where;
+        EXPECT_EQ(indexOf(""), c.unnamed) << where;
+        EXPECT_EQ(indexOf("elixir"), c.elixir) << where;
+        EXPECT_EQ(indexOf("gourd"), -1) << where;
+        if (c.peach >= 0)
+        {
+            EXPECT_EQ(GlobalData::getInstance()->getShopConfigItemByName("peach")->costType, 1) << where;
+        }
+        if (c.unnamed >= 0)
+        {
+            EXPECT_EQ(GlobalData::getInstance()->getShopConfigItemByName("")->price, c.unnamedPrice) << where;
+        }
+    }
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DataTestFixture.h"
+#include "support/DamagedXml.h"
 #include "data/ConditionGroup.h"
 #include "data/ConditionSet.h"
 #include "platform/base/Log.h"
@@ -113,4 +115,42 @@ TEST(ConditionGroupAlone, ANewGroupHasNoTiers)
     ConditionGroup group;
     EXPECT_EQ(group.getLevel(), 0);
     EXPECT_EQ(group.getItemByLv(1), nullptr);
+}
+
+TEST_F(ConditionSetTest, ADamagedFileLeavesItsSideWithoutTiersAndIsNamedInOneWarning)
+{
+    struct Case
+    {
+        std::string label;
+        std::string text;  // label "missing": no file
+        std::string warning;
+    };
+    std::vector<Case> cases = {
+        {"missing", "", "missing"},
+        {"no root element", "<?xml version=\"1.0\"?><!-- nothing -->", "no \"stage\" element"},
+        {"another structure", "<conditions><level n=\"5\"><c lv=\"1\"/></level></conditions>", "no \"stage\" element"},
+    };
+    for (const DamagedXml& damaged : damagedXmlTexts())
+        cases.push_back({damaged.label, damaged.text, damaged.warning});
+    std::vector<std::string> warnings;
+    pf::setLogSink([&warnings](pf::LogLevel level, const std::string& line) {
+        if (level == pf::LogLevel::Warn)
+            warnings.push_back(line);
+    });
+    const std::string wolfPath = writeTempFile("wolf.xml", kWolf);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string path = c.label == "missing" ? m_dir + "absent.xml" : writeTempFile("rabbit.xml", c.text);
+        warnings.clear();
+        ConditionSet set(path, wolfPath);
+        EXPECT_TRUE(set.getGroups(false).empty());
+        EXPECT_NE(set.getGroupByLevel(5, true), nullptr);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+    }
+    warnings.clear();
+    ConditionSet sound(writeTempFile("rabbit.xml", kWolf), wolfPath);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }

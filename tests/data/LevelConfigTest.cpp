@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DataTestFixture.h"
+#include "support/DamagedXml.h"
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataCategory.h"
 #include "data/LevelConfigDataItem.h"
@@ -153,4 +154,42 @@ TEST_F(LevelConfigTest, AMissingFileGivesEmptySides)
     EXPECT_EQ(missing.getNumOfCategories(true), 0);
     EXPECT_EQ(missing.calcCoinFactor(1, 3, true), 100);
     EXPECT_EQ(missing.getCfgItem(1, 1, false), nullptr);
+}
+
+TEST_F(LevelConfigTest, ADamagedGradeFileLeavesTheTableEmptyWithOneWarning)
+{
+    struct Case
+    {
+        std::string label;
+        std::string text;  // empty label "missing": no file
+        std::string warning;
+        int rabbitCategories, wolfCategories;
+    };
+    std::vector<Case> cases = {
+        {"missing", "", "missing", 0, 0},
+        {"no root element", "<?xml version=\"1.0\"?><!-- nothing -->", "either side", 0, 0},
+        {"another structure", "<table><stage level=\"1\"/></table>", "either side", 0, 0},
+        {"the rabbit side only", "<table><rabbit><c><r lv=\"1\"/></c></rabbit></table>", "for wolf", 1, 0},
+        {"sound", "<table><rabbit><c/></rabbit><wolf><c/><c/></wolf></table>", "", 1, 2},
+    };
+    for (const DamagedXml& damaged : damagedXmlTexts())
+        cases.push_back({damaged.label, damaged.text, damaged.warning, 0, 0});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string path = c.label == "missing" ? m_dir + "absent.xml" : writeTempFile("damaged.xml", c.text);
+        logLines.clear();
+        LevelConfig damaged(path);
+        EXPECT_EQ(damaged.getNumOfCategories(false), c.rabbitCategories);
+        EXPECT_EQ(damaged.getNumOfCategories(true), c.wolfCategories);
+        EXPECT_EQ(damaged.calcCoinFactor(2, 1, true), 100);
+        if (c.warning.empty())
+        {
+            EXPECT_TRUE(logLines.empty()) << logLines.front();
+            continue;
+        }
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(path), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(c.warning), std::string::npos) << logLines[0];
+    }
 }

@@ -467,6 +467,7 @@ enum class FaultRule {
     NoResponse,   // retried after the growing wait, kept whatever its kind
     ServerError,  // the same for a request that must not be lost; a discardable one is dropped
     Unmatched,    // a reply that matches no request: sent again after the growing wait
+    OverCap,      // a reply above the size bound: an answer, never asked again
 };
 
 struct ServerFault {
@@ -497,9 +498,9 @@ const ServerFault kServerFaults[] = {
     {"answers 503 without a body", FaultRule::ServerError, [](const ServerHit&, httplib::Response& res) { res.status = 503; },
      false},
     {"answers bytes that are not HTTP", FaultRule::NoResponse, nullptr, false},
-    {"answers a 300 MB body", FaultRule::NoResponse,
+    {"answers a 300 MB body", FaultRule::OverCap,
      [](const ServerHit&, httplib::Response& res) { streamBytes(res, 300u * 1024 * 1024); }, false},
-    {"declares a 300 MB body", FaultRule::NoResponse,
+    {"declares a 300 MB body", FaultRule::OverCap,
      [](const ServerHit&, httplib::Response& res) {
          res.set_content_provider(300u * 1024 * 1024, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
              const std::string chunk(64 * 1024, ' ');
@@ -572,6 +573,12 @@ TEST_F(NetTest, ServerFaultMatrix)
                 EXPECT_EQ(1u, sends());
                 EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay());
                 EXPECT_GT(game()->getSendTimer(), 0.0f);
+            } else if (fault.rule == FaultRule::OverCap) {
+                // Sent once and gone whatever its kind; the queue moves on after 1 s.
+                ASSERT_TRUE(tickUntil([&] { return game()->getQueueSize() == 0 && !game()->isBusy(); }, dt));
+                EXPECT_EQ(1u, sends());
+                EXPECT_FLOAT_EQ(2.0f, game()->getRetryDelay());
+                EXPECT_GT(game()->getSendTimer(), 0.0f);
             } else if (fault.rule == FaultRule::Unmatched && !mustKeep) {
                 // Sent again after the growing wait until its count of sends is used.
                 EXPECT_EQ((std::vector<float>{2, 5, 8, 11}), measureWaits(game(), 4, dt, timedTick));
@@ -588,5 +595,49 @@ TEST_F(NetTest, ServerFaultMatrix)
             EXPECT_LT(slowestTick, 0.5);
             m_server.setResponder([](const ServerHit& hit, httplib::Response& res) { NetTestServer::echo(hit, res); });
         }
+    }
+}
+
+TEST_F(NetTest, AReplyAboveTheSizeBoundEndsItsRequestAndTheNextGoesOut)
+{
+    const float dt = 0.25f;
+    // Every ranking reply is 2 MB, over the 1 MB bound; the rest are echoed.
+    m_server.setResponder([](const ServerHit& hit, httplib::Response& res) {
+        if (hit.path == "/game/api/showdistancerank")
+            streamBytes(res, 2u * 1024 * 1024);
+        else
+            NetTestServer::echo(hit, res);
+    });
+    listen(UserEvent::QUERY_RANKING_LIST);
+    listen(UserEvent::GET_MY_GIFT);
+    for (const bool mustKeep : {false, true}) {
+        SCOPED_TRACE(mustKeep ? "must not be lost" : "discardable");
+        m_replies.clear();
+        {
+            std::lock_guard<std::mutex> lock(m_logMutex);
+            m_logLines.clear();
+        }
+        const size_t hitsBefore = m_server.hitCount();
+        NetMsgBase* ranking = NetMsgBase::create("/api/showdistancerank", UserEvent::QUERY_RANKING_LIST, -1);
+        ranking->setDiscardable(!mustKeep);
+        service()->postMsg(ranking);
+        service()->postMsg(NetMsgBase::create("/api/getmygift", UserEvent::GET_MY_GIFT, 1));
+
+        ASSERT_TRUE(tickUntil([&] { return m_replies.size() == 1; }, dt));
+        EXPECT_EQ(UserEvent::GET_MY_GIFT, m_replies[0].eventName);
+        EXPECT_EQ(0u, game()->getQueueSize());
+        const std::vector<ServerHit> hits = m_server.hits();
+        ASSERT_EQ(hitsBefore + 2, hits.size());
+        EXPECT_EQ("/game/api/showdistancerank", hits[hitsBefore].path);
+        EXPECT_EQ("/game/api/getmygift", hits[hitsBefore + 1].path);
+        // Nothing is left to save, and the oversized reply was logged once.
+        std::string saved;
+        game()->saveMsgQueue(saved);
+        EXPECT_EQ("", saved);
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        int mentions = 0;
+        for (const std::string& line : m_logLines)
+            mentions += line.find("size bound") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(1, mentions);
     }
 }

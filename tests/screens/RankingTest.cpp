@@ -9,6 +9,7 @@
 #include "data/DataClock.h"
 #include "data/GlobalData.h"
 #include "data/RecordItem.h"
+#include "foundation/Utils.h"
 #include "hud/PropItemWrapper.h"
 #include "net/NetChannel.h"
 #include "net/NetService.h"
@@ -491,7 +492,7 @@ TEST_F(RankingTest, HostileRepliesStayWithinBounds)
     EXPECT_EQ(kept.count(3), 1u);
     EXPECT_EQ(list->getHighestRank(), 100000000);
     EXPECT_LE(panel->getCountdown(), 30.0f * 86400.0f + 1.0f);
-    EXPECT_EQ(RankingTableView::cleanName(longName).size(), 64u);
+    EXPECT_EQ(cleanServerName(longName).size(), 64u);
 }
 
 TEST_F(RankingTest, TheBattleRankingShowsTitlesAndUnknownTitlesShowNothing)

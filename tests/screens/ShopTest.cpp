@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/scene/Engine.h"
 #include "platform/input/KeyCode.h"
+#include "platform/io/Configuration.h"
+#include "platform/io/FileSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TableView.h"
 #include "screens/BagTableView.h"
@@ -187,6 +189,27 @@ TEST_F(ShopTest, AFirstElixirAppearsInTheBagWhenItsIconArrives)
     EXPECT_EQ(bagCell(shop, "elixir"), nullptr);
     stepFor(0.2f);
     EXPECT_EQ(bagCount(shop, "elixir"), std::to_string(data->getNumOfRevives()));
+}
+
+TEST_F(ShopTest, AHugeStoreRowCountListsOnlyTheOwnedRowsTheFileHolds)
+{
+    const std::string path = m_dir + "store.plist";
+    ASSERT_TRUE(pf::FileSystem::getInstance()->writeStringToFile(
+        "<plist><dict><key>numOfItems</key><integer>2147483647</integer>"
+        "<key>item_1_name</key><string>peach</string><key>item_2_price</key><integer>7</integer>"
+        "<key>item_3_name</key><string>knife</string><key>item_4_name</key><string>gourd</string>"
+        "<key>item_007_name</key><string>elixir</string></dict></plist>",
+        path));
+    pf::Configuration::getInstance()->resetForTests();
+    ASSERT_TRUE(pf::Configuration::getInstance()->loadConfigFile(path));
+    data->setNumOfBananas(1);
+    data->setNumOfStones(0);
+    data->setNumOfRevives(3);
+    BagTableView* bag = BagTableView::create();
+    ASSERT_NE(bag, nullptr);
+    bag->retain();
+    EXPECT_EQ(bag->getOwnedNames(), (std::vector<std::string>{"peach", "knife"}));
+    bag->release();
 }
 
 TEST_F(ShopTest, ARefusedBuySendsOnlyTheTwoStatistics)

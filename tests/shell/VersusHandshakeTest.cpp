@@ -76,6 +76,31 @@ TEST_F(VersusHandshakeTest, LoginReplyTakesTokenClockAndName)
     EXPECT_EQ(NetMsgBase::s_strUserToken, "kept");
 }
 
+TEST_F(VersusHandshakeTest, EveryNameFromTheServerIsKeptCleanAndBounded)
+{
+    // 900 000 bytes with a control character, a C1 control and a bad byte.
+    const std::string hostile = "I\\u0001l\\u0085a\xFF" + std::string(900000, 'W');
+    const std::string kept = "Ila\xEF\xBF\xBD" + std::string(58, 'W');
+    RecordItem& player = VersusData::getInstance()->getPlayerRecord();
+    RecordItem& rival = VersusData::getInstance()->getRivalRecord();
+
+    sendReply(UserEvent::QUERY_ROLE_INFO, "{\"rt\":0,\"data\":{\"userName\":\"" + hostile + "\",\"token\":\"t\"}}");
+    EXPECT_EQ(player.name, kept);
+    EXPECT_EQ(UserSetting::getInstance()->getStringForKey("nickname", ""), kept);
+
+    player.name.clear();
+    sendReply(UserEvent::QUERY_MYVERSUS_ORDER, "{\"rt\":0,\"data\":{\"name\":\"" + hostile + "\"}}");
+    EXPECT_EQ(player.name, kept);
+
+    ZorvaneGame::startVersusBattle();
+    sendReply(UserEvent::QUERY_MYVERSUS_ORDER, "{\"rt\":0}");
+    sendReply(UserEvent::START_VERSUS_GAME, "{\"rt\":0,\"data\":{\"battleId\":31}}");
+    ASSERT_TRUE(game->isAwaitingRival());
+    sendReply(UserEvent::GET_NEW_RIVAL_INFO, "{\"rt\":0,\"data\":{\"targetName\":\"" + hostile + "\"}}");
+    frames(1);
+    EXPECT_EQ(rival.name, kept);
+}
+
 TEST_F(VersusHandshakeTest, OwnRankFillsThePlayerRecordAndStartsTheBattleWhenAwaited)
 {
     GlobalData::getInstance()->setWolfPlayer(true);

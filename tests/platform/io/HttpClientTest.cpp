@@ -162,6 +162,7 @@ struct Outcome {
     std::string tag;
     std::thread::id thread;
     bool error = false;
+    bool overBound = false;
 };
 
 std::function<void(HttpClient*, HttpResponse*)> recordInto(Outcome& out)
@@ -174,6 +175,7 @@ std::function<void(HttpClient*, HttpResponse*)> recordInto(Outcome& out)
         out.data.assign(response->getResponseData().begin(), response->getResponseData().end());
         out.tag = response->getHttpRequest()->getTag();
         out.error = !response->getErrorBuffer().empty();
+        out.overBound = response->isOverSizeBound();
     };
 }
 
@@ -315,8 +317,10 @@ TEST_F(HttpClientTest, ABodyPastTheBoundAbortsTheTransfer)
         EXPECT_EQ(200, out->code);
         EXPECT_LE(out->data.size(), bound);
         EXPECT_TRUE(out->error);
+        EXPECT_TRUE(out->overBound);
     }
     EXPECT_TRUE(small.succeed);
+    EXPECT_FALSE(small.overBound);
     EXPECT_EQ("hi there", small.data);
 }
 
