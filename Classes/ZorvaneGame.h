@@ -92,7 +92,8 @@ public:
     static void onConfirmExitGame();
     static void onCancelExitGame();
     // Saves again and waits for the file writer (then stops it), lets the host
-    // finish, releases the HTTP client, destroys the game object and ends the engine. Nothing may touch the game object afterwards.
+    // finish, releases the HTTP client, destroys the game object and ends the
+    // engine. Nothing may touch the game object afterwards.
     static void terminateApplication();
 
     // Hands a host call to the game thread. Callable from any thread; takes

@@ -27,14 +27,15 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZORV
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure --timeout 300 -j "$jobs" ) || status=1
 
-# Only the test programs of the threaded code are built in this tree.
+# Only the test programs of the threaded code are built in this tree: the whole
+# net layer, the writer, the HTTP client and the writer's users on the game side.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANE_TSAN=ON >/dev/null
-cmake --build "$root/build-tsan" --parallel "$jobs" --target test_platform test_net test_foundation
+cmake --build "$root/build-tsan" --parallel "$jobs" --target test_platform test_net test_foundation test_shell
 ( cd "$root/build-tsan" &&
-  export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 &&
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp" &&
   ctest --output-on-failure --timeout 300 -j "$jobs" -L '^net$' &&
-  ctest --output-on-failure --timeout 300 -j "$jobs" -L '^(platform|foundation)$' \
-    -R '^(FileWriterTest|HttpClientTest|UserSettingTest)\.' ) || status=1
+  ctest --output-on-failure --timeout 300 -j "$jobs" \
+    -R '^(FileWriterTest|HttpClientTest|UserSettingTest|ZorvaneGameTest|AppDelegateTest)\.' ) || status=1
 
 bash "$root/scripts/fuzz.sh" "${ZORVANE_FUZZ_SECONDS:-20}" || status=1
 

@@ -69,7 +69,7 @@ private:
 
     void run();
     bool isIdle(const File& file) const { return !file.pending && !file.busy; }
-    // One durable replacement of `path`; logs nothing, says what failed in `error`.
+    // One durable replacement of `path`; says what failed in `error` (the caller logs).
     static bool replace(const std::string& path, const std::string& bytes, const std::string& keepOldAs,
                         const DiskHook& disk, const SyncObserver& observer, std::string& error);
 

@@ -19,11 +19,15 @@
 #include "foundation/ParamEvent.h"
 #include "net/NetChannel.h"
 #include "net/NetService.h"
+#include "foundation/UserSetting.h"
+#include "platform/io/FileWriter.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/input/EventCustom.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/base/Random.h"
 #include "support/LoopbackServer.h"
+#include "support/SlowDisk.h"
 #include "units/PlayerBase.h"
 
 #include <httplib.h>
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,6 +92,26 @@ TEST_F(WholeRunTest, TheTutorialStageOnFreshDataEndsWithATier)
     EXPECT_GE(pilot.getHintsAnswered(), 1);
     EXPECT_NE(GlobalData::getGuideFlags(), 0u) << "the hints were counted";
     EXPECT_FALSE(reviveAsked());
+}
+
+// A run saves at its stage end and when its layer goes; every save is written
+// by the file writer and no frame syncs a file on the game thread.
+TEST_F(WholeRunTest, ARunsSavesNeverSyncOnTheGameThread)
+{
+    GlobalData::getInstance()->setStageLevel(1);
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
+    SlowDisk disk;
+    start(RabbitStageLayer::createScene());
+    fly(30 * 180, [this] { return stageEnds > 0; });
+    ASSERT_EQ(stageEnds, 1);
+    pf::Engine::getInstance()->replaceScene(pf::Scene::create());
+    frames(2);
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
+    EXPECT_GE(disk.syncedImagesOf(UserSetting::getInstance()->getFilePath()).size(), 1u);
+    const std::vector<std::thread::id> threads = disk.syncThreads();
+    ASSERT_FALSE(threads.empty());
+    for (const std::thread::id& thread : threads)
+        EXPECT_NE(std::this_thread::get_id(), thread);
 }
 
 TEST_F(WholeRunTest, AWolfStageRunsOnceStartedAsItsPanelDoes)

@@ -8,13 +8,17 @@
 #include "data/VersusData.h"
 #include "foundation/DebugOutput.h"
 #include "net/NetService.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/HttpClient.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/View.h"
 
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "support/SlowDisk.h"
 
 namespace {
 
@@ -171,6 +175,26 @@ TEST_F(AppDelegateTest, BackgroundStopsTheLoopAndForegroundRestartsIt)
         TearDown();
         SetUp();
     }
+}
+
+// The background save is on disk when the delegate returns, however slow the
+// disk: a process in the background may be ended without a word.
+TEST_F(AppDelegateTest, TheBackgroundSaveIsOnDiskWhenTheDelegateReturns)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    pf::Engine::getInstance()->step(1.0f / 30.0f);
+    ASSERT_TRUE(pf::FileWriter::getInstance()->drain());
+    const std::string queue = m_dir + NetService::kQueueFileName;
+    SlowDisk disk;
+    disk.hold();
+    std::thread slowDisk([&disk] {
+        disk.waitForDiskCalls(1);
+        disk.release();
+    });
+    app.applicationDidEnterBackground();
+    const size_t synced = disk.syncedImagesOf(queue).size();
+    slowDisk.join();
+    EXPECT_EQ(1u, synced);
 }
 
 } // namespace

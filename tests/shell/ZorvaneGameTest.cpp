@@ -312,6 +312,10 @@ TEST_F(ZorvaneGameTest, TheExitWaitsForASlowDiskAndNoFrameSyncsOnTheGameThread)
             disk.release(); // the disk is slow until the confirmation waits for it
         }
     });
+    // The sink refers to this test's locals: it goes with them.
+    struct SinkGuard {
+        ~SinkGuard() { pf::setLogSink(nullptr); }
+    } sinkGuard;
     ZorvaneGame::exitGame(); // returns while the disk holds the first save
     EXPECT_TRUE(disk.syncedFiles().empty());
     post(ZorvaneGame::kHostCallConfirmExit);
