@@ -1,0 +1,156 @@
+// The image manifest's sizes against the layouts that place those images: an
+// image stays on the screen and covers no label of its own screen.
+#include "screens/ScreensTest.h"
+
+#include "data/GlobalData.h"
+#include "hud/MainPanel.h"
+#include "platform/base/Types.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/nodes/Texture2D.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "screens/ChooseMode.h"
+#include "screens/RankingPanel.h"
+#include "screens/UpgradePanel.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Placed
+{
+    const pf::Node* node;
+    std::string image;  // the texture's path; empty for a label
+    pf::Rect rect;      // in world (design) coordinates
+};
+
+pf::Rect worldRect(const pf::Node* node)
+{
+    const pf::AffineTransform toWorld = node->getNodeToWorldTransform();
+    const pf::Size size = node->getContentSize();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const pf::Vec2& corner : {pf::Vec2(0.0f, 0.0f), pf::Vec2(size.width, 0.0f), pf::Vec2(0.0f, size.height),
+                                   pf::Vec2(size.width, size.height)}) {
+        const pf::Vec2 p = toWorld.apply(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return pf::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// The visible sprites with a texture and the visible labels under `node`.
+void collect(const pf::Node* node, std::vector<Placed>& out)
+{
+    if (!node->isVisible())
+        return;
+    if (const auto* sprite = dynamic_cast<const pf::Sprite*>(node); sprite != nullptr && sprite->getTexture())
+        out.push_back({node, sprite->getTexture()->getPath(), worldRect(node)});
+    if (const auto* label = dynamic_cast<const pf::BitmapLabel*>(node); label != nullptr && !label->getString().empty())
+        out.push_back({node, std::string(), worldRect(node)});
+    for (const pf::Node* child : node->getChildren())
+        collect(child, out);
+}
+
+bool isInside(const pf::Node* node, const pf::Node* ancestor)
+{
+    for (const pf::Node* at = node; at != nullptr; at = at->getParent())
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
+// Overlaps narrower than this are edges that touch.
+constexpr float kSlack = 1.0f;
+
+bool overlaps(const pf::Rect& a, const pf::Rect& b)
+{
+    return a.getMinX() + kSlack < b.getMaxX() && b.getMinX() + kSlack < a.getMaxX() &&
+           a.getMinY() + kSlack < b.getMaxY() && b.getMinY() + kSlack < a.getMaxY();
+}
+
+// The ranking screen of a mode (the board's heads differ), or with `argument`
+// 1 or 2 the panel at the end of an endless or versus run.
+pf::Node* ranking(int mode, int argument = 0)
+{
+    GlobalData::getInstance()->setGameMode(mode);
+    RankingPanel* panel = RankingPanel::create();
+    if (panel != nullptr)
+        panel->initWithArgs(argument);
+    return panel;
+}
+
+pf::Node* hud()
+{
+    MainPanel* panel = MainPanel::getInstance();
+    panel->removeFromParentAndCleanup(false);
+    return panel;
+}
+
+using LayoutFitTest = ScreensTest;
+
+} // namespace
+
+TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
+{
+    struct Case
+    {
+        const char* screen;
+        std::function<pf::Node*()> build;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"distance ranking", [] { return ranking(GlobalData::GAME_MODE_INFINITY); }, "Images/ui/rank/panel.png"},
+        {"versus ranking", [] { return ranking(GlobalData::GAME_MODE_VERSUS); }, "Images/ui/rank/panel.png"},
+        {"end of an endless run", [] { return ranking(GlobalData::GAME_MODE_INFINITY, 1); },
+         "Images/ui/btnReplay.png"},
+        {"distance ranking", [] { return ranking(GlobalData::GAME_MODE_INFINITY); }, "Images/ui/btnNext.png"},
+        {"upgrade", [] { return UpgradePanel::create(); }, "Images/ui/btnAdd.png"},
+        {"upgrade", [] { return UpgradePanel::create(); }, "Images/ui/textLv.png"},
+        {"upgrade", [] { return UpgradePanel::create(); }, "Images/ui/btnContinue.png"},
+        {"upgrade", [] { return UpgradePanel::create(); }, "Images/ui/btnNext.png"},
+        {"home", [] { return ChooseMode::create(); }, "Images/ui/btnSetting.png"},
+        {"run", hud, "Images/elixir.png"},
+        {"run", hud, "Images/ui/btnPause.png"},
+    };
+    const pf::Rect screen(0.0f, 0.0f, 1280.0f, 720.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        pf::Node* layer = c.build();
+        ASSERT_NE(layer, nullptr);
+        m_scene->addChild(layer);
+        if (auto* hud = dynamic_cast<MainPanel*>(layer))
+            hud->onAddedToStage();
+        frames(75);  // the ranking board drops in within 2 s
+
+        std::vector<Placed> placed;
+        collect(layer, placed);
+        int found = 0;
+        for (const Placed& image : placed) {
+            if (image.image != c.image)
+                continue;
+            ++found;
+            EXPECT_GE(image.rect.getMinX(), screen.getMinX() - kSlack);
+            EXPECT_LE(image.rect.getMaxX(), screen.getMaxX() + kSlack);
+            EXPECT_GE(image.rect.getMinY(), screen.getMinY() - kSlack);
+            EXPECT_LE(image.rect.getMaxY(), screen.getMaxY() + kSlack);
+            for (const Placed& other : placed) {
+                // What the image carries (a board's rows) is meant to lie on it.
+                if (isInside(other.node, image.node))
+                    continue;
+                const bool label = other.image.empty();
+                const bool caption = other.image.rfind("Images/ui/text", 0) == 0;
+                if ((label || caption) && overlaps(image.rect, other.rect))
+                    ADD_FAILURE() << c.image << " covers " << (label ? "a label" : other.image) << " at "
+                                  << other.rect.getMinX() << "," << other.rect.getMinY();
+            }
+        }
+        EXPECT_GE(found, 1) << c.image;
+        layer->removeFromParentAndCleanup(true);
+    }
+}
