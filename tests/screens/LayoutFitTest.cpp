@@ -2,8 +2,12 @@
 // image stays on the screen and covers no label of its own screen.
 #include "screens/ScreensTest.h"
 
+#include "data/ConditionItem.h"
 #include "data/GlobalData.h"
+#include "hud/FailedPanel.h"
 #include "hud/MainPanel.h"
+#include "hud/PausePanel.h"
+#include "hud/ResultPanel.h"
 #include "platform/base/Types.h"
 #include "platform/nodes/BitmapLabel.h"
 #include "platform/nodes/Sprite.h"
@@ -44,10 +48,11 @@ pf::Rect worldRect(const pf::Node* node)
     return pf::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-// The visible sprites with a texture and the visible labels under `node`.
+// The sprites with a texture and the labels under `node` that show: visible
+// and not fully transparent (an invisible hit area covers nothing).
 void collect(const pf::Node* node, std::vector<Placed>& out)
 {
-    if (!node->isVisible())
+    if (!node->isVisible() || node->getOpacity() == 0)
         return;
     if (const auto* sprite = dynamic_cast<const pf::Sprite*>(node); sprite != nullptr && sprite->getTexture())
         out.push_back({node, sprite->getTexture()->getPath(), worldRect(node)});
@@ -104,6 +109,14 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         std::function<pf::Node*()> build;
         const char* image;
     };
+    ConditionItem tier;
+    ConditionItem figures;
+    const auto result = [&tier, &figures] {
+        ResultPanel* panel = ResultPanel::create();
+        if (panel != nullptr)
+            panel->setDataItem(&tier, &figures);
+        return panel;
+    };
     const Case cases[] = {
         {"distance ranking", [] { return ranking(GlobalData::GAME_MODE_INFINITY); }, "Images/ui/rank/panel.png"},
         {"versus ranking", [] { return ranking(GlobalData::GAME_MODE_VERSUS); }, "Images/ui/rank/panel.png"},
@@ -115,6 +128,12 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         {"upgrade", [] { return UpgradePanel::create(); }, "Images/ui/btnContinue.png"},
         {"upgrade", [] { return UpgradePanel::create(); }, "Images/ui/btnNext.png"},
         {"home", [] { return ChooseMode::create(); }, "Images/ui/btnSetting.png"},
+        {"stage result", result, "Images/ui/btnSelect.png"},
+        {"stage result", result, "Images/ui/btnNext.png"},
+        {"stage result", result, "Images/ui/btnReplay.png"},
+        {"failure", [] { return FailedPanel::create(); }, "Images/ui/btnSelect.png"},
+        {"failure", [] { return FailedPanel::create(); }, "Images/ui/btnNext.png"},
+        {"pause", [] { return PausePanel::create(); }, "Images/ui/btnContinue.png"},
         {"run", hud, "Images/elixir.png"},
         {"run", hud, "Images/ui/btnPause.png"},
     };
@@ -126,7 +145,7 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         m_scene->addChild(layer);
         if (auto* hud = dynamic_cast<MainPanel*>(layer))
             hud->onAddedToStage();
-        frames(75);  // the ranking board drops in within 2 s
+        frames(150);  // the ranking board drops in within 2 s, the result's buttons come within 5 s
 
         std::vector<Placed> placed;
         collect(layer, placed);
