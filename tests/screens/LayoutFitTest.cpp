@@ -7,6 +7,7 @@
 #include "hud/FailedPanel.h"
 #include "hud/MainPanel.h"
 #include "hud/PausePanel.h"
+#include "hud/QuickBuyPanel.h"
 #include "hud/ResultPanel.h"
 #include "platform/base/Types.h"
 #include "platform/nodes/BitmapLabel.h"
@@ -108,6 +109,7 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         const char* screen;
         std::function<pf::Node*()> build;
         const char* image;
+        const char* spares = "";  // an image beside it that must stay uncovered too
     };
     ConditionItem tier;
     ConditionItem figures;
@@ -134,6 +136,7 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         {"failure", [] { return FailedPanel::create(); }, "Images/ui/btnSelect.png"},
         {"failure", [] { return FailedPanel::create(); }, "Images/ui/btnNext.png"},
         {"pause", [] { return PausePanel::create(); }, "Images/ui/btnContinue.png"},
+        {"quick buy", [] { return QuickBuyPanel::create(); }, "Images/ui/btnBuy.png", "Images/specie.png"},
         {"run", hud, "Images/elixir.png"},
         {"run", hud, "Images/ui/btnPause.png"},
     };
@@ -163,7 +166,7 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
                 if (isInside(other.node, image.node))
                     continue;
                 const bool label = other.image.empty();
-                const bool caption = other.image.rfind("Images/ui/text", 0) == 0;
+                const bool caption = other.image.rfind("Images/ui/text", 0) == 0 || other.image == c.spares;
                 if ((label || caption) && overlaps(image.rect, other.rect))
                     ADD_FAILURE() << c.image << " covers " << (label ? "a label" : other.image) << " at "
                                   << other.rect.getMinX() << "," << other.rect.getMinY();
