@@ -4,19 +4,30 @@
 
 #include "data/ConditionItem.h"
 #include "data/GlobalData.h"
+#include "hud/ConditionPanel.h"
 #include "hud/FailedPanel.h"
 #include "hud/MainPanel.h"
 #include "hud/PausePanel.h"
 #include "hud/QuickBuyPanel.h"
+#include "hud/QuitPanel.h"
 #include "hud/ResultPanel.h"
+#include "hud/SettingPanel.h"
 #include "platform/base/Types.h"
 #include "platform/nodes/BitmapLabel.h"
+#include "platform/nodes/ClippingNode.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/nodes/Texture2D.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "screens/AboutPanel.h"
+#include "screens/BrakmoorShop.h"
+#include "screens/ChangeNameScene.h"
 #include "screens/ChooseMode.h"
+#include "screens/EntryScene.h"
+#include "screens/HelpPanel.h"
 #include "screens/RankingPanel.h"
+#include "screens/SelectRole.h"
 #include "screens/UpgradePanel.h"
 
 #include <algorithm>
@@ -67,6 +78,15 @@ bool isInside(const pf::Node* node, const pf::Node* ancestor)
 {
     for (const pf::Node* at = node; at != nullptr; at = at->getParent())
         if (at == ancestor)
+            return true;
+    return false;
+}
+
+// Inside a clipping window (a carousel's pages), where the window decides what shows.
+bool isClipped(const pf::Node* node)
+{
+    for (const pf::Node* at = node->getParent(); at != nullptr; at = at->getParent())
+        if (dynamic_cast<const pf::ClippingNode*>(at) != nullptr)
             return true;
     return false;
 }
@@ -174,5 +194,68 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         }
         EXPECT_GE(found, 1) << c.image;
         layer->removeFromParentAndCleanup(true);
+    }
+}
+
+// No button a screen shows, on either side, runs over the screen's edge (one
+// parked wholly outside, to slide in later, is not shown).
+TEST_F(LayoutFitTest, NoButtonOfAScreenRunsOverTheEdge)
+{
+    struct Screen
+    {
+        const char* name;
+        std::function<pf::Node*()> build;
+    };
+    ConditionItem tier;
+    ConditionItem figures;
+    const Screen screens[] = {
+        {"home", [] { return ChooseMode::create(); }},
+        {"hero choice", [] { return SelectRole::create(); }},
+        {"upgrade", [] { return UpgradePanel::create(); }},
+        {"stages", [] { return EntryScene::create(); }},
+        {"shop", [] { return BrakmoorShop::create(); }},
+        {"about", [] { return AboutPanel::create(); }},
+        {"help", [] { return HelpPanel::create(); }},
+        {"name", [] { return ChangeNameScene::create(); }},
+        {"ranking", [] { return ranking(GlobalData::GAME_MODE_INFINITY); }},
+        {"end of a versus run", [] { return ranking(GlobalData::GAME_MODE_VERSUS, 2); }},
+        {"run", hud},
+        {"pause", [] { return PausePanel::create(); }},
+        {"quit", [] { return QuitPanel::create(); }},
+        {"settings", [] { return SettingPanel::create(); }},
+        {"failure", [] { return FailedPanel::create(); }},
+        {"condition", [] { return ConditionPanel::create(); }},
+        {"stage result",
+         [&tier, &figures] {
+             ResultPanel* panel = ResultPanel::create();
+             if (panel != nullptr)
+                 panel->setDataItem(&tier, &figures);
+             return panel;
+         }},
+    };
+    const pf::Rect screen(0.0f, 0.0f, 1280.0f, 720.0f);
+    for (const bool wolf : {false, true}) {
+        for (const Screen& s : screens) {
+            SCOPED_TRACE(std::string(s.name) + (wolf ? ", wolf side" : ", rabbit side"));
+            GlobalData::getInstance()->setWolfPlayer(wolf);
+            pf::Node* layer = s.build();
+            ASSERT_NE(layer, nullptr);
+            m_scene->addChild(layer);
+            if (auto* panel = dynamic_cast<MainPanel*>(layer))
+                panel->onAddedToStage();
+            frames(150);
+            std::vector<Placed> placed;
+            collect(layer, placed);
+            for (const Placed& p : placed) {
+                if (dynamic_cast<const pf::Button*>(p.node->getParent()) == nullptr || isClipped(p.node) ||
+                    !overlaps(p.rect, screen))
+                    continue;
+                const bool on = p.rect.getMinX() >= -kSlack && p.rect.getMaxX() <= screen.getMaxX() + kSlack &&
+                                p.rect.getMinY() >= -kSlack && p.rect.getMaxY() <= screen.getMaxY() + kSlack;
+                EXPECT_TRUE(on) << p.image << " at " << p.rect.getMinX() << "," << p.rect.getMinY() << " to "
+                                << p.rect.getMaxX() << "," << p.rect.getMaxY();
+            }
+            layer->removeFromParentAndCleanup(true);
+        }
     }
 }
