@@ -111,6 +111,15 @@ pf::Node* ranking(int mode, int argument = 0)
     return panel;
 }
 
+// The stage result panel of a clear; the items outlive the panel.
+pf::Node* resultPanel(ConditionItem& tier, ConditionItem& figures)
+{
+    ResultPanel* panel = ResultPanel::create();
+    if (panel != nullptr)
+        panel->setDataItem(&tier, &figures);
+    return panel;
+}
+
 pf::Node* hud()
 {
     MainPanel* panel = MainPanel::getInstance();
@@ -118,7 +127,23 @@ pf::Node* hud()
     return panel;
 }
 
-using LayoutFitTest = ScreensTest;
+class LayoutFitTest : public ScreensTest
+{
+protected:
+    // Shows `layer` on the running scene until its entrances are over (the
+    // ranking board drops in within 2 s, the result's buttons come within 5 s)
+    // and lists what it then shows.
+    std::vector<Placed> showSettled(pf::Node* layer)
+    {
+        m_scene->addChild(layer);
+        if (auto* panel = dynamic_cast<MainPanel*>(layer))
+            panel->onAddedToStage();
+        frames(150);
+        std::vector<Placed> placed;
+        collect(layer, placed);
+        return placed;
+    }
+};
 
 } // namespace
 
@@ -133,12 +158,7 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
     };
     ConditionItem tier;
     ConditionItem figures;
-    const auto result = [&tier, &figures] {
-        ResultPanel* panel = ResultPanel::create();
-        if (panel != nullptr)
-            panel->setDataItem(&tier, &figures);
-        return panel;
-    };
+    const auto result = [&tier, &figures] { return resultPanel(tier, figures); };
     const Case cases[] = {
         {"distance ranking", [] { return ranking(GlobalData::GAME_MODE_INFINITY); }, "Images/ui/rank/panel.png"},
         {"versus ranking", [] { return ranking(GlobalData::GAME_MODE_VERSUS); }, "Images/ui/rank/panel.png"},
@@ -165,13 +185,7 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         SCOPED_TRACE(c.screen);
         pf::Node* layer = c.build();
         ASSERT_NE(layer, nullptr);
-        m_scene->addChild(layer);
-        if (auto* hud = dynamic_cast<MainPanel*>(layer))
-            hud->onAddedToStage();
-        frames(150);  // the ranking board drops in within 2 s, the result's buttons come within 5 s
-
-        std::vector<Placed> placed;
-        collect(layer, placed);
+        const std::vector<Placed> placed = showSettled(layer);
         int found = 0;
         for (const Placed& image : placed) {
             if (image.image != c.image)
@@ -225,13 +239,7 @@ TEST_F(LayoutFitTest, NoButtonOfAScreenRunsOverTheEdge)
         {"settings", [] { return SettingPanel::create(); }},
         {"failure", [] { return FailedPanel::create(); }},
         {"condition", [] { return ConditionPanel::create(); }},
-        {"stage result",
-         [&tier, &figures] {
-             ResultPanel* panel = ResultPanel::create();
-             if (panel != nullptr)
-                 panel->setDataItem(&tier, &figures);
-             return panel;
-         }},
+        {"stage result", [&tier, &figures] { return resultPanel(tier, figures); }},
     };
     const pf::Rect screen(0.0f, 0.0f, 1280.0f, 720.0f);
     for (const bool wolf : {false, true}) {
@@ -240,12 +248,7 @@ TEST_F(LayoutFitTest, NoButtonOfAScreenRunsOverTheEdge)
             GlobalData::getInstance()->setWolfPlayer(wolf);
             pf::Node* layer = s.build();
             ASSERT_NE(layer, nullptr);
-            m_scene->addChild(layer);
-            if (auto* panel = dynamic_cast<MainPanel*>(layer))
-                panel->onAddedToStage();
-            frames(150);
-            std::vector<Placed> placed;
-            collect(layer, placed);
+            const std::vector<Placed> placed = showSettled(layer);
             for (const Placed& p : placed) {
                 if (dynamic_cast<const pf::Button*>(p.node->getParent()) == nullptr || isClipped(p.node) ||
                     !overlaps(p.rect, screen))
