@@ -16,6 +16,7 @@
 #include "platform/nodes/BitmapLabel.h"
 #include "platform/nodes/ClippingNode.h"
 #include "platform/nodes/Sprite.h"
+#include "platform/nodes/SystemLabel.h"
 #include "platform/nodes/Texture2D.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -28,6 +29,7 @@
 #include "screens/HelpPanel.h"
 #include "screens/RankingPanel.h"
 #include "screens/SelectRole.h"
+#include "screens/SoundSetting.h"
 #include "screens/UpgradePanel.h"
 
 #include <algorithm>
@@ -69,6 +71,8 @@ void collect(const pf::Node* node, std::vector<Placed>& out)
     if (const auto* sprite = dynamic_cast<const pf::Sprite*>(node); sprite != nullptr && sprite->getTexture())
         out.push_back({node, sprite->getTexture()->getPath(), worldRect(node)});
     if (const auto* label = dynamic_cast<const pf::BitmapLabel*>(node); label != nullptr && !label->getString().empty())
+        out.push_back({node, std::string(), worldRect(node)});
+    if (const auto* label = dynamic_cast<const pf::SystemLabel*>(node); label != nullptr && !label->getString().empty())
         out.push_back({node, std::string(), worldRect(node)});
     for (const pf::Node* child : node->getChildren())
         collect(child, out);
@@ -177,6 +181,8 @@ TEST_F(LayoutFitTest, PlacedImagesStayOnTheScreenAndLeaveTheirLabelsReadable)
         {"failure", [] { return FailedPanel::create(); }, "Images/ui/btnNext.png"},
         {"pause", [] { return PausePanel::create(); }, "Images/ui/btnContinue.png"},
         {"quick buy", [] { return QuickBuyPanel::create(); }, "Images/ui/btnBuy.png", "Images/specie.png"},
+        {"sound settings", [] { return SoundSetting::create(); }, "Images/ui/btnSelected01.png"},
+        {"sound settings", [] { return SoundSetting::create(); }, "Images/ui/btnSelected02.png"},
         {"run", hud, "Images/elixir.png"},
         {"run", hud, "Images/ui/btnPause.png"},
     };
