@@ -1,6 +1,8 @@
 #include "platform/ui/CheckBox.h"
 
 #include "platform/nodes/Sprite.h"
+#include "platform/nodes/Texture2D.h"
+#include "platform/nodes/TextureCache.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
@@ -97,9 +99,15 @@ TEST_F(CheckBoxTest, SetSelectedIsSilentAndDrivesTheMark)
 
 TEST_F(CheckBoxTest, HitAreaIsTheBackground)
 {
-    EXPECT_EQ(m_box->getContentSize(), pf::Size(180, 90));
-    EXPECT_TRUE(m_box->hitTest(Vec2(kPos.x + 89, kPos.y + 44)));
-    EXPECT_FALSE(m_box->hitTest(Vec2(kPos.x + 91, kPos.y)));
+    // The background's size is the image manifest's.
+    const pf::Texture2D* background = pf::TextureCache::getInstance()->addImage(kBackground);
+    ASSERT_NE(background, nullptr);
+    const pf::Size size = background->getContentSize();
+    ASSERT_GT(size.width, 2.0f);
+    ASSERT_GT(size.height, 2.0f);
+    EXPECT_EQ(m_box->getContentSize(), size);
+    EXPECT_TRUE(m_box->hitTest(Vec2(kPos.x + size.width / 2 - 1, kPos.y + size.height / 2 - 1)));
+    EXPECT_FALSE(m_box->hitTest(Vec2(kPos.x + size.width / 2 + 1, kPos.y)));
 }
 
 } // namespace
