@@ -25,7 +25,8 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZORV
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure --timeout 300 -j "$jobs" ) || status=1
 
-bash "$root/scripts/fuzz.sh" "${ZORVANE_FUZZ_SECONDS:-20}" || status=1
+# The test suites above ran the short monkey; the long one is fuzz.sh's own.
+ZORVANE_MONKEY_COUNT=0 bash "$root/scripts/fuzz.sh" "${ZORVANE_FUZZ_SECONDS:-20}" || status=1
 
 if [ $status -ne 0 ]; then echo "tests failed"; fi
 exit $status
