@@ -42,14 +42,6 @@
 #include <typeinfo>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZORVANE_MONKEY_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZORVANE_MONKEY_SANITIZED 1
-#endif
-#endif
-
 namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
@@ -58,11 +50,9 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr size_t kMaxSceneDepth = 3;
 // Game seconds without any sign of life before the screen counts as stuck.
 constexpr float kStallSeconds = 45.0f;
-#ifdef ZORVANE_MONKEY_SANITIZED
-constexpr float kDefaultSeconds = 200.0f;
-#else
+// Game seconds per seed and start: about 2 s in the normal build, 20 s under
+// the sanitizers.
 constexpr float kDefaultSeconds = 400.0f;
-#endif
 
 std::string typeName(const void* object, const std::type_info& type)
 {
