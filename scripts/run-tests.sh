@@ -37,7 +37,8 @@ cmake --build "$root/build-tsan" --parallel "$jobs" --target test_platform test_
   ctest --output-on-failure --timeout 300 -j "$jobs" \
     -R '^(FileWriterTest|HttpClientTest|UserSettingTest|ZorvaneGameTest|AppDelegateTest)\.' ) || status=1
 
-bash "$root/scripts/fuzz.sh" "${ZORVANE_FUZZ_SECONDS:-20}" || status=1
+# The test suites above ran the short monkey; the long one is fuzz.sh's own.
+ZORVANE_MONKEY_COUNT=0 bash "$root/scripts/fuzz.sh" "${ZORVANE_FUZZ_SECONDS:-20}" || status=1
 
 if [ $status -ne 0 ]; then echo "tests failed"; fi
 exit $status

@@ -31,7 +31,9 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,7 @@ struct WayOut {
     const char* button;
     bool (*landed)();  // the layer on top is the expected one
     size_t depth;      // scenes on the stack afterwards
+    bool overABonusRun; // taken again from a rainbow run pushed over the run
 };
 
 void PrintTo(const WayOut& row, std::ostream* out)
@@ -210,29 +213,28 @@ TEST_P(BonusRunWaysOut, LeaveNothingBehind)
     EXPECT_NE(std::find(m_log.begin(), m_log.end(), "run:cleanup"), m_log.end()) << "the covered run is still alive";
 }
 
-const WayOut kRunPanelWaysOut[] = {
-    {"pause menu home", SCENE_RABBIT_STAGE, 1, Panel::Pause, "home", on<UpgradePanel>, 1},
-    {"pause menu shop", SCENE_RABBIT_STAGE, 1, Panel::Pause, "shop", on<BrakmoorShop>, 2},
-    {"pause menu select", SCENE_RABBIT_STAGE, 1, Panel::Pause, "select", on<EntryScene>, 1},
-    {"pause menu home in the endless run", SCENE_RABBIT_INFINITY, 1, Panel::Pause, "home", on<UpgradePanel>, 1},
-    {"result home", SCENE_RABBIT_STAGE, 1, Panel::Result, "home", on<UpgradePanel>, 1},
-    {"condition home", SCENE_RABBIT_STAGE, 2, Panel::Condition, "home", on<UpgradePanel>, 1},
-    {"condition shop", SCENE_RABBIT_STAGE, 2, Panel::Condition, "shop", on<BrakmoorShop>, 2},
-    {"failure home", SCENE_RABBIT_STAGE, 1, Panel::Failure, "home", on<UpgradePanel>, 1},
-    {"failure select", SCENE_RABBIT_STAGE, 1, Panel::Failure, "select", on<EntryScene>, 1},
-    {"ranking home", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "home", on<SelectRole>, 1},
-    {"ranking replay", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "replay", onAnEndlessRun, 1},
+const WayOut kWaysOut[] = {
+    {"pause menu home", SCENE_RABBIT_STAGE, 1, Panel::Pause, "home", on<UpgradePanel>, 1, true},
+    {"pause menu shop", SCENE_RABBIT_STAGE, 1, Panel::Pause, "shop", on<BrakmoorShop>, 2, false},
+    {"pause menu select", SCENE_RABBIT_STAGE, 1, Panel::Pause, "select", on<EntryScene>, 1, true},
+    {"pause menu home in the endless run", SCENE_RABBIT_INFINITY, 1, Panel::Pause, "home", on<UpgradePanel>, 1, false},
+    {"result home", SCENE_RABBIT_STAGE, 1, Panel::Result, "home", on<UpgradePanel>, 1, true},
+    {"condition home", SCENE_RABBIT_STAGE, 2, Panel::Condition, "home", on<UpgradePanel>, 1, false},
+    {"condition shop", SCENE_RABBIT_STAGE, 2, Panel::Condition, "shop", on<BrakmoorShop>, 2, false},
+    {"failure home", SCENE_RABBIT_STAGE, 1, Panel::Failure, "home", on<UpgradePanel>, 1, true},
+    {"failure select", SCENE_RABBIT_STAGE, 1, Panel::Failure, "select", on<EntryScene>, 1, true},
+    {"ranking home", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "home", on<SelectRole>, 1, true},
+    {"ranking replay", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "replay", onAnEndlessRun, 1, true},
 };
-INSTANTIATE_TEST_SUITE_P(Table, RunPanelWaysOut, ::testing::ValuesIn(kRunPanelWaysOut), nameOf);
+INSTANTIATE_TEST_SUITE_P(Table, RunPanelWaysOut, ::testing::ValuesIn(kWaysOut), nameOf);
 
-const WayOut kBonusRunWaysOut[] = {
-    {"pause menu home", SCENE_RABBIT_STAGE, 1, Panel::Pause, "home", on<UpgradePanel>, 1},
-    {"pause menu select", SCENE_RABBIT_STAGE, 1, Panel::Pause, "select", on<EntryScene>, 1},
-    {"result home", SCENE_RABBIT_STAGE, 1, Panel::Result, "home", on<UpgradePanel>, 1},
-    {"failure select", SCENE_RABBIT_STAGE, 1, Panel::Failure, "select", on<EntryScene>, 1},
-    {"ranking home", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "home", on<SelectRole>, 1},
-    {"ranking replay", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "replay", onAnEndlessRun, 1},
-};
-INSTANTIATE_TEST_SUITE_P(Table, BonusRunWaysOut, ::testing::ValuesIn(kBonusRunWaysOut), nameOf);
+std::vector<WayOut> waysOutOverABonusRun()
+{
+    std::vector<WayOut> rows;
+    std::copy_if(std::begin(kWaysOut), std::end(kWaysOut), std::back_inserter(rows),
+                 [](const WayOut& row) { return row.overABonusRun; });
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Table, BonusRunWaysOut, ::testing::ValuesIn(waysOutOverABonusRun()), nameOf);
 
 } // namespace

@@ -50,6 +50,26 @@ std::vector<pf::Widget*> ScreenProbe::pressable(pf::Node* root)
     return widgets;
 }
 
+std::vector<pf::Widget*> ScreenProbe::reachable(pf::Node* root)
+{
+    const std::vector<pf::Widget*> widgets = pressable(root);
+    const pf::Size screen = pf::Engine::getInstance()->getVisibleSize();
+    std::vector<pf::Widget*> reached;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const pf::Size& size = widgets[i]->getContentSize();
+        const pf::Vec2 centre = centreOf(widgets[i]);
+        if (size.width <= 0.0f || size.height <= 0.0f || centre.x < 0.0f || centre.y < 0.0f ||
+            centre.x > screen.width || centre.y > screen.height || !widgets[i]->hitTest(centre))
+            continue;
+        bool covered = false;
+        for (size_t j = i + 1; j < widgets.size() && !covered; ++j)
+            covered = widgets[j]->hitTest(centre);
+        if (!covered)
+            reached.push_back(widgets[i]);
+    }
+    return reached;
+}
+
 pf::Vec2 ScreenProbe::centreOf(const pf::Node* node)
 {
     const pf::Size& size = node->getContentSize();

@@ -43,6 +43,9 @@ public:
     // The widgets under `root` that take a touch now (enabled, touch-enabled,
     // visible in the tree), in tree order.
     static std::vector<pf::Widget*> pressable(pf::Node* root);
+    // Of those, the ones a tap on their centre would reach: the centre is on
+    // screen and no widget drawn later (a modal backdrop, say) covers it.
+    static std::vector<pf::Widget*> reachable(pf::Node* root);
     // The centre of `node`'s content in world (design) pixels.
     static pf::Vec2 centreOf(const pf::Node* node);
 
