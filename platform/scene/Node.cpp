@@ -804,10 +804,14 @@ void Node::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, 
         refreshNodeToWorldTransform();
     }
     const AffineTransform& toWorld = *kept;
-    m_visitOpacity = static_cast<uint8_t>(unsigned(m_opacity) * parentOpacity / 255u);
-    m_visitColor = Color3B(static_cast<uint8_t>(m_color.r * parentColor.r / 255u),
-                           static_cast<uint8_t>(m_color.g * parentColor.g / 255u),
-                           static_cast<uint8_t>(m_color.b * parentColor.b / 255u));
+    // Most of a tree is reached by full opacity and white.
+    m_visitOpacity = parentOpacity == 255 ? m_opacity
+                                          : static_cast<uint8_t>(unsigned(m_opacity) * parentOpacity / 255u);
+    m_visitColor = parentColor == Color3B::WHITE
+        ? m_color
+        : Color3B(static_cast<uint8_t>(m_color.r * parentColor.r / 255u),
+                  static_cast<uint8_t>(m_color.g * parentColor.g / 255u),
+                  static_cast<uint8_t>(m_color.b * parentColor.b / 255u));
     const uint8_t childOpacity = m_cascadeOpacity ? m_visitOpacity : 255;
     const Color3B childColor = m_cascadeColor ? m_visitColor : Color3B::WHITE;
     ++m_visiting;
