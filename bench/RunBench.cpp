@@ -15,17 +15,16 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "RunDriver.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/PhysicsScene.h"
 #include "data/GlobalData.h"
-#include "platform/io/FileSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "support/BenchWorkspace.h"
+#include "support/SyncCounter.h"
 
 namespace {
 
@@ -137,19 +136,12 @@ struct FrameRecord
     unsigned causes = 0;
 };
 
-// Times frames of one run: install() before each step puts the hook on the
-// current world; the file layer's observer counts syncs made on this thread.
+// Times frames of one run on this (the game) thread: the step hook goes on the
+// current world before each frame; its syncs are counted whoever makes them.
 class FrameTimer
 {
 public:
-    FrameTimer() : m_thread(std::this_thread::get_id())
-    {
-        pf::FileSystem::getInstance()->setSyncObserver([this](const std::string&) {
-            if (std::this_thread::get_id() == m_thread)
-                ++m_syncs;
-        });
-    }
-    ~FrameTimer() { pf::FileSystem::getInstance()->setSyncObserver(nullptr); }
+    FrameTimer() { SyncCounter::watchThisThread(); }
 
     // One engine step of dt, the driver's before and after calls around it when given.
     FrameRecord frame(RunDriver* driver, float dt)
@@ -162,7 +154,7 @@ public:
         if (driver != nullptr)
             driver->beforeStep();
         m_clock->seconds = 0.0;
-        const long syncs = m_syncs;
+        const long syncs = SyncCounter::count();
         const auto start = Clock::now();
         pf::Engine::getInstance()->step(dt);
         FrameRecord record;
@@ -173,7 +165,8 @@ public:
         PhysicsScene* after = physics(driver);
         if (after != nullptr)
             after->setStepHook(nullptr);
-        record.causes = (m_syncs != syncs ? kSave : 0u) | (after != before && after != nullptr ? kWorldRebuild : 0u)
+        record.causes = (SyncCounter::count() != syncs ? kSave : 0u)
+            | (after != before && after != nullptr ? kWorldRebuild : 0u)
             | (pf::Engine::getInstance()->getRunningScene() != running ? kSceneSwitch : 0u);
         return record;
     }
@@ -199,8 +192,6 @@ private:
         }
     };
 
-    std::thread::id m_thread;
-    long m_syncs = 0;
     std::shared_ptr<StepClock> m_clock = std::make_shared<StepClock>();
 };
 

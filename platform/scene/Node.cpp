@@ -301,6 +301,10 @@ void Node::releaseAll(const std::vector<Node*>& nodes)
 
 void Node::setPosition(const Vec2& position)
 {
+    // Bodies set their node's position every frame, mostly to where it is.
+    if (position == m_position) {
+        return;
+    }
     m_position = position;
     transformChanged();
 }
@@ -371,16 +375,17 @@ void Node::setScaleY(float scaleY)
 
 void Node::setRotation(float degrees)
 {
+    if (degrees == m_rotation) {
+        return;
+    }
     m_rotation = degrees;
     transformChanged();
 }
 
-const AffineTransform& Node::getNodeToParentTransform() const
+const AffineTransform& Node::refreshNodeToParentTransform() const
 {
-    if (m_transformDirty) {
-        m_transform = computeNodeToParentTransform();
-        m_transformDirty = false;
-    }
+    m_transform = computeNodeToParentTransform();
+    m_transformDirty = false;
     return m_transform;
 }
 
@@ -428,13 +433,11 @@ AffineTransform Node::getParentToNodeTransform() const
     return getNodeToParentTransform().invert();
 }
 
-const AffineTransform& Node::getNodeToWorldTransform() const
+const AffineTransform& Node::refreshNodeToWorldTransform() const
 {
-    if (m_worldDirty) {
-        m_worldTransform = m_parent ? getNodeToParentTransform().concat(m_parent->getNodeToWorldTransform())
-                                    : getNodeToParentTransform();
-        m_worldDirty = false;
-    }
+    m_worldTransform = m_parent ? getNodeToParentTransform().concat(m_parent->getNodeToWorldTransform())
+                                : getNodeToParentTransform();
+    m_worldDirty = false;
     return m_worldTransform;
 }
 
@@ -793,14 +796,22 @@ void Node::visit(RenderBackend& renderer, const AffineTransform& parentToWorld, 
     // kept one serves. Anything else (a render target's view) is worked out here.
     const AffineTransform* usual = m_parent ? &m_parent->m_worldTransform : &AffineTransform::IDENTITY;
     AffineTransform other;
+    const AffineTransform* kept = &m_worldTransform;
     if (&parentToWorld != usual) {
         other = getNodeToParentTransform().concat(parentToWorld);
+        kept = &other;
+    } else if (m_worldDirty) {
+        refreshNodeToWorldTransform();
     }
-    const AffineTransform& toWorld = &parentToWorld == usual ? getNodeToWorldTransform() : other;
-    m_visitOpacity = static_cast<uint8_t>(unsigned(m_opacity) * parentOpacity / 255u);
-    m_visitColor = Color3B(static_cast<uint8_t>(m_color.r * parentColor.r / 255u),
-                           static_cast<uint8_t>(m_color.g * parentColor.g / 255u),
-                           static_cast<uint8_t>(m_color.b * parentColor.b / 255u));
+    const AffineTransform& toWorld = *kept;
+    // Most of a tree is reached by full opacity and white.
+    m_visitOpacity = parentOpacity == 255 ? m_opacity
+                                          : static_cast<uint8_t>(unsigned(m_opacity) * parentOpacity / 255u);
+    m_visitColor = parentColor == Color3B::WHITE
+        ? m_color
+        : Color3B(static_cast<uint8_t>(m_color.r * parentColor.r / 255u),
+                  static_cast<uint8_t>(m_color.g * parentColor.g / 255u),
+                  static_cast<uint8_t>(m_color.b * parentColor.b / 255u));
     const uint8_t childOpacity = m_cascadeOpacity ? m_visitOpacity : 255;
     const Color3B childColor = m_cascadeColor ? m_visitColor : Color3B::WHITE;
     ++m_visiting;

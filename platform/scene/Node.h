@@ -109,11 +109,17 @@ public:
     // The content rectangle in the parent's space (axis-aligned hull).
     virtual Rect getBoundingBox() const;
     // Kept until a geometry setter changes it.
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const
+    {
+        return m_transformDirty ? refreshNodeToParentTransform() : m_transform;
+    }
     AffineTransform getParentToNodeTransform() const;
     // Kept until a geometry setter of this node or an ancestor, or a change of
     // parent anywhere above, changes it. Valid until the next such change.
-    const AffineTransform& getNodeToWorldTransform() const;
+    const AffineTransform& getNodeToWorldTransform() const
+    {
+        return m_worldDirty ? refreshNodeToWorldTransform() : m_worldTransform;
+    }
     AffineTransform getWorldToNodeTransform() const;
     // A node scaled to zero (itself or an ancestor) has no node space: the point
     // is then (NaN, NaN), inside no rectangle, so hit tests on it miss.
@@ -214,6 +220,8 @@ protected:
 private:
     void detachChild(Node* child, bool cleanup);
     AffineTransform computeNodeToParentTransform() const;
+    const AffineTransform& refreshNodeToParentTransform() const;
+    const AffineTransform& refreshNodeToWorldTransform() const;
     // Every geometry setter ends here.
     void transformChanged();
     // Marks the kept world transform of this subtree stale.

@@ -90,6 +90,36 @@ TEST_F(DrawPassTest, FramesOfAStillSceneAllocateNothing)
     EXPECT_EQ(backend().getTextCount(), 1u);
 }
 
+// Unless a test asks for records, the headless backend counts and keeps nothing.
+TEST_F(DrawPassTest, WithoutRecordingTheBackendOnlyCounts)
+{
+    runScene();
+    scene->addChild(pf::Sprite::createWithTexture(texture("post")));
+    pf::DrawNode* shapes = pf::DrawNode::create();
+    shapes->drawDot(pf::Vec2(5, 5), 3.0f, pf::Color4F(1, 1, 1, 1));
+    scene->addChild(shapes);
+    scene->addChild(pf::SystemLabel::create("counted", "sans", 20));
+    pf::HeadlessBackend& headless = *engine->getHeadlessBackend();
+    const struct {
+        bool recording;
+        size_t kept;
+    } cases[] = {{false, 0}, {true, 1}, {false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recording ? "recording" : "counting");
+        headless.setRecording(c.recording);
+        steps(1);
+        EXPECT_EQ(headless.getQuadCount(), 1u);
+        EXPECT_EQ(headless.getPrimitiveCount(), 1u);
+        EXPECT_EQ(headless.getTextCount(), 1u);
+        EXPECT_EQ(headless.getQuads().size(), c.kept);
+        EXPECT_EQ(headless.getPrimitives().size(), c.kept);
+        EXPECT_EQ(headless.getTexts().size(), c.kept);
+    }
+    headless.setRecording(true);
+    pf::Engine::resetForTests();
+    EXPECT_FALSE(engine->getHeadlessBackend()->isRecording()) << "a reset stops recording";
+}
+
 // The look reaching a node's quad is its displayed look, through parents that
 // do or do not cascade.
 TEST_F(DrawPassTest, TheLookCascadesAsTheDisplayedLook)

@@ -2,7 +2,10 @@
 // callback may make to the scheduler and to its own target.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <numeric>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -321,6 +324,92 @@ TEST_F(SchedulerTest, FunctionsFromAnotherThreadRunOnTheNextUpdate)
     EXPECT_TRUE(out.empty());
     stepAll(1);
     EXPECT_EQ(out, (std::vector<int>{0, 1, 2}));
+}
+
+// A target's pause state reaches every timer and update it has or gets later,
+// until it is resumed or all of the target's schedules are dropped.
+TEST_F(SchedulerTest, APauseReachesEveryScheduleOfItsTargetWhenEverMade)
+{
+    const struct Case {
+        const char* name;
+        // Arranges the case on target A.
+        std::function<void(Scheduler&, int*, std::vector<std::string>&)> arrange;
+        std::vector<std::string> paused;  // calls over two frames after the arrangement
+        std::vector<std::string> resumed; // calls of the two frames after resumeTarget(A)
+    } cases[] = {
+        {"paused before the timer was scheduled",
+         [](Scheduler& s, int* a, std::vector<std::string>& out) {
+             s.pauseTarget(a);
+             s.schedule([&out](float) { out.push_back("t"); }, a, 0, pf::kRepeatForever, 0, false, "t");
+         },
+         {},
+         {"t", "t"}},
+        {"a paused schedule pauses the target's other timers",
+         [](Scheduler& s, int* a, std::vector<std::string>& out) {
+             s.schedule([&out](float) { out.push_back("old"); }, a, 0, pf::kRepeatForever, 0, false, "old");
+             s.schedule([&out](float) { out.push_back("new"); }, a, 0, pf::kRepeatForever, 0, true, "new");
+         },
+         {},
+         {"old", "new", "old", "new"}},
+        {"the same key scheduled again stays paused",
+         [](Scheduler& s, int* a, std::vector<std::string>& out) {
+             s.schedule([&out](float) { out.push_back("first"); }, a, 0, pf::kRepeatForever, 0, false, "k");
+             s.pauseTarget(a);
+             s.schedule([&out](float) { out.push_back("second"); }, a, 0, pf::kRepeatForever, 0, false, "k");
+         },
+         {},
+         {"second", "second"}},
+        {"dropping all of the target's schedules drops its pause",
+         [](Scheduler& s, int* a, std::vector<std::string>& out) {
+             s.pauseTarget(a);
+             s.unscheduleAllForTarget(a);
+             s.schedule([&out](float) { out.push_back("t"); }, a, 0, pf::kRepeatForever, 0, false, "t");
+         },
+         {"t", "t"},
+         {"t", "t"}},
+        {"a timer that pauses its target stops catching up",
+         [](Scheduler& s, int* a, std::vector<std::string>& out) {
+             s.schedule(
+                 [&s, a, &out](float) {
+                     out.push_back("tick");
+                     s.pauseTarget(a);
+                 },
+                 a, kFrame / 4, pf::kRepeatForever, 0, false, "tick");
+         },
+         {"tick"},
+         {"tick", "tick"}}, // one catch-up per frame again: it pauses itself each time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> out;
+        c.arrange(scheduler, &targetA, out);
+        stepAll(2);
+        EXPECT_EQ(out, c.paused);
+        out.clear();
+        for (int frame = 0; frame < 2; ++frame) {
+            scheduler.resumeTarget(&targetA);
+            stepAll(1);
+        }
+        EXPECT_EQ(out, c.resumed);
+        scheduler.unscheduleAll();
+    }
+
+    // Updates follow the same state: scheduled while paused, they wait for the resume.
+    std::vector<int> updates;
+    UpdateRecorder* node = UpdateRecorder::create(7, &updates);
+    node->retain();
+    scheduler.pauseTarget(node);
+    scheduler.scheduleUpdate(node, 0, false);
+    stepAll(2);
+    EXPECT_TRUE(updates.empty());
+    scheduler.resumeTarget(node);
+    stepAll(1);
+    EXPECT_EQ(updates, std::vector<int>{7});
+    scheduler.scheduleUpdate(node, 3, true); // a new priority, paused
+    stepAll(1);
+    EXPECT_EQ(updates, std::vector<int>{7});
+    scheduler.unscheduleAllForTarget(node);
+    node->release();
 }
 
 TEST_F(SchedulerTest, RefusesBadSchedulesAndNestedUpdates)

@@ -223,13 +223,26 @@ TEST_F(SdlBackendTest, UprightQuadsMirrorByTransformAndByFlag)
         scene->addChild(sprite);
         sprites.push_back(sprite);
     }
-    steps(1);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_TRUE(near(atLocal(sprites[i], Vec2(12, 24)), cases[i].upperLeft)) << cases[i].name;
+    // The first frame scales each image as it draws it, the next ones draw the
+    // copies kept at the drawn size: all of them show the same.
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        steps(1);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_TRUE(near(atLocal(sprites[i], Vec2(12, 24)), cases[i].upperLeft)) << cases[i].name;
+            EXPECT_TRUE(near(atLocal(sprites[i], Vec2(12, 2)), atLocal(sprites[i], Vec2(30, 14))))
+                << cases[i].name << ": one quarter, edge to middle";
+        }
+        // On screen: the sprite mirrored by its scale shows red on its right.
+        EXPECT_TRUE(near(at(Vec2(290 + 60, 360 + 20)), red));
+        EXPECT_TRUE(near(at(Vec2(290 - 60, 360 + 20)), green));
+        EXPECT_TRUE(near(at(Vec2(10, 360)), kBackdrop)) << "left of the first sprite";
     }
-    // On screen: the sprite mirrored by its scale shows red on its right.
-    EXPECT_TRUE(near(at(Vec2(290 + 60, 360 + 20)), red));
-    EXPECT_TRUE(near(at(Vec2(290 - 60, 360 + 20)), green));
+    // A size that changes every frame is drawn too.
+    sprites[0]->setScale(2.0f, 1.5f);
+    steps(1);
+    EXPECT_TRUE(near(atLocal(sprites[0], Vec2(12, 24)), red));
+    EXPECT_TRUE(near(atLocal(sprites[0], Vec2(52, 8)), white));
 }
 
 TEST_F(SdlBackendTest, PrimitivesFillAndOutline)
