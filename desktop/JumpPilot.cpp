@@ -6,6 +6,7 @@
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/RainbowBase.h"
 #include "SceneLogic/SceneAI.h"
+#include "SceneLogic/TerrainBase.h"
 #include "SceneLogic/VsBossBase.h"
 #include "data/GlobalData.h"
 #include "hud/ConditionPanel.h"
@@ -13,6 +14,9 @@
 #include "hud/MainPanel.h"
 #include "hud/ResultPanel.h"
 #include "hud/RevivePanel.h"
+#include "objects/Frog.h"
+#include "objects/NpcBase.h"
+#include "objects/Snail.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/input/KeyCode.h"
@@ -33,8 +37,9 @@ namespace {
 constexpr int kHoldFrames = 8;
 constexpr float kLead = 40.0f;        // px ahead of the hero a take-off may lie
 constexpr float kOpenAhead = 70.0f;   // free width before a gap at which the hero jumps
-constexpr float kSecondJumpFall = -500.0f;  // px/s of fall for the second jump over a gap
+constexpr float kSecondJumpHeight = 40.0f;  // px above the take-off for the second jump over a gap
 constexpr float kBlockAhead = 230.0f; // the same before a stump, a rock or a step
+constexpr float kCreatureAhead = 260.0f;  // and before a snail or frog coming on
 constexpr int kPanelWait = 15;        // frames after a panel or menu tap
 constexpr int kThrowWait = 12;        // frames between two throws of the boss run
 constexpr int kLastStage = 45;
@@ -116,6 +121,23 @@ void tap(const pf::Node* node)
     const pf::Vec2 at = worldPosition(node);
     touch(pf::TouchPhase::BEGAN, kTapTouchId, at);
     touch(pf::TouchPhase::ENDED, kTapTouchId, at);
+}
+
+// A snail or frog on the ground ahead, within `ahead` px of x: the column map
+// does not follow them as they move.
+bool creatureAhead(const CoreScene* core, float x, float ahead)
+{
+    const TerrainBase* terrain = core != nullptr ? core->getTerrain() : nullptr;
+    if (terrain == nullptr)
+        return false;
+    for (const NpcBase* npc : terrain->getNpcs()) {
+        if (dynamic_cast<const Snail*>(npc) == nullptr && dynamic_cast<const Frog*>(npc) == nullptr)
+            continue;
+        const float dx = npc->getPositionX() - x;
+        if (npc->isVisible() && dx > 0.0f && dx < ahead)
+            return true;
+    }
+    return false;
 }
 
 bool overGap(float x)
@@ -240,8 +262,10 @@ void JumpPilot::playRun(BrakmoorSceneLayer* layer, MainPanel* hud)
         return;
     if (hero == nullptr || GlobalData::anyPauseBitSet(1) || hero->isDead())
         return;
+    if (!m_bSteering)
+        return;
     useItems(hud);
-    steer(hero);
+    steer(hero, core);
 }
 
 bool JumpPilot::answerHint(MainPanel* hud, PlayerBase* hero)
@@ -355,7 +379,7 @@ void JumpPilot::useItems(MainPanel* hud)
     m_nItemWait = 30 + static_cast<int>(nextRandom() % 30u);
 }
 
-void JumpPilot::steer(PlayerBase* hero)
+void JumpPilot::steer(PlayerBase* hero, const CoreScene* core)
 {
     if (m_bDown)
         return;
@@ -372,21 +396,26 @@ void JumpPilot::steer(PlayerBase* hero)
         // A gap is jumped at its edge; a stump or rock well before it, so that
         // the hero is high enough when its front reaches it.
         const float open = calcOpenSpaceWidth(static_cast<int>(x), true, 400.0f);
-        bool takeOff = open < (overGap(x + open + 32.0f) ? kOpenAhead : kBlockAhead);
+        bool takeOff = open < (overGap(x + open + 32.0f) ? kOpenAhead : kBlockAhead) ||
+                       creatureAhead(core, x, kCreatureAhead);
         for (const tagPARABOLA_NODE* segment : hero->getJumpPlan()) {
             if (segment->x0 <= x && x < segment->x0 + kLead)
                 takeOff = true;
         }
-        if (takeOff)
+        if (takeOff) {
+            m_fTakeOffY = hero->getPositionY();
             press(hud);
+        }
         return;
     }
     // Falling towards a gap, or towards a stump or rock that the first jump
     // does not clear: the second jump.
     const bool blocked = calcOpenSpaceWidth(static_cast<int>(x), true, 400.0f) < kOpenAhead;
-    // Over a gap the second jump comes well past the apex, for the longest flight.
+    // Over a gap the second jump comes as late as it can, just before the hero
+    // drops below the ground it left: the longest flight.
     const float vy = hero->getVelocity().y;
-    if (!m_bSecondUsed && ((vy < kSecondJumpFall && overGap(x)) || (vy < 0.0f && blocked))) {
+    const bool late = hero->getPositionY() < m_fTakeOffY + kSecondJumpHeight;
+    if (!m_bSecondUsed && vy < 0.0f && ((late && overGap(x)) || blocked)) {
         m_bSecondUsed = true;
         press(hud);
     }

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class BrakmoorSceneLayer;
+class CoreScene;
 class MainPanel;
 class PlayerBase;
 class VsBossBase;
@@ -51,6 +52,9 @@ public:
 
     // Call after each engine step.
     void step();
+    // Off: the pilot still answers hints and panels but neither jumps by
+    // itself nor uses items, so that an endless run comes to its end.
+    void setSteering(bool on) { m_bSteering = on; }
 
     int getJumps() const { return m_nJumps; }
     // Tutorial hints answered, all kinds or one kind.
@@ -79,7 +83,7 @@ private:
     bool answerHint(MainPanel* hud, PlayerBase* hero);
     bool leavePanels(BrakmoorSceneLayer* layer);
     void useItems(MainPanel* hud);
-    void steer(PlayerBase* hero);
+    void steer(PlayerBase* hero, const CoreScene* core);
     void press(MainPanel* hud);
     void release();
     // A tap with a pause of `wait` frames before the next such tap.
@@ -93,6 +97,7 @@ private:
     int m_nPendingItem = -1;
     int m_nPendingStock = 0;
     pf::Vec2 m_heldAt;
+    float m_fTakeOffY = 0.0f;
     int m_nJumps = 0;
     int m_nHints[HINT_KINDS] = {};
     int m_nStarts = 0;
@@ -108,6 +113,7 @@ private:
     // What the last step saw: 0 other, 1 rainbow run, 2 boss run.
     int m_nLastBonus = 0;
     bool m_bDown = false;
+    bool m_bSteering = true;
     bool m_bKey = false;  // the held jump is the jump key
     bool m_bSecondUsed = false;
 };

@@ -217,6 +217,9 @@ TEST_F(WholeRunTest, AnEndlessRunGoesOnUntilItsReviveRequest)
 {
     GlobalData::getInstance()->setGameMode(1);
     start(RabbitInfinity::createScene());
+    // A minute of careful play, then the player lets the hero run.
+    fly(30 * 60, [this] { return reviveAsked(); });
+    pilot.setSteering(false);
     const int flown = fly(30 * 600, [this] { return reviveAsked(); });
     EXPECT_TRUE(reviveAsked());
     EXPECT_FALSE(GlobalData::sbStageComplete);
@@ -278,7 +281,8 @@ TEST_F(WholeRunTest, AWolfVersusRunEndsAfterItsTimeWithRivalsServed)
 }
 
 // An endless run of each side with two revives in stock: the pilot takes both
-// offers, and the third death runs out into the ranking panel.
+// offers, and the third death runs out into the ranking panel (the pilot stops
+// jumping after two minutes, or the run would not end).
 TEST_F(WholeRunTest, AnEndlessRunOfEachSideEndsInItsRankingPanel)
 {
     struct Case
@@ -297,11 +301,13 @@ TEST_F(WholeRunTest, AnEndlessRunOfEachSideEndsInItsRankingPanel)
         start(c.wolf ? WolfInfinity::createScene() : RabbitInfinity::createScene());
         BrakmoorSceneLayer* run = layer();
         ASSERT_NE(run, nullptr);
+        // Two minutes of careful play, then the player lets the hero run.
         int frame = 0;
         for (; frame < 30 * 1200; ++frame) {
             frames(1);
             if (run->getRankingPanel() != nullptr)
                 break;  // before the pilot's replay
+            runner.setSteering(frame < 30 * 120);
             runner.step();
         }
         ASSERT_NE(run->getRankingPanel(), nullptr) << "no end within 20 min";
