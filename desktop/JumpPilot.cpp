@@ -410,7 +410,9 @@ void JumpPilot::steer(PlayerBase* hero, const CoreScene* core)
     }
     // Falling towards a gap, or towards a stump or rock that the first jump
     // does not clear: the second jump.
-    const bool blocked = calcOpenSpaceWidth(static_cast<int>(x), true, 400.0f) < kOpenAhead;
+    // (A gap just ahead is no reason: the hero lands before it and jumps it whole.)
+    const float open = calcOpenSpaceWidth(static_cast<int>(x), true, 400.0f);
+    const bool blocked = open < kOpenAhead && !overGap(x + open + 32.0f);
     // Over a gap the second jump comes as late as it can, just before the hero
     // drops below the ground it left: the longest flight.
     const float vy = hero->getVelocity().y;

@@ -109,6 +109,11 @@ protected:
             ++finished;
             response.set_content(R"({"msgNo":)" + request.get_param_value("msgNo") + R"(,"rt":0})", "application/json");
         });
+        // Whatever else the run sends is taken, so that nothing waits in the
+        // queue before the finish.
+        server.server().Get(R"(/brakmoor/api/.*)", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(R"({"msgNo":)" + request.get_param_value("msgNo") + R"(,"rt":0})", "application/json");
+        });
         const int port = server.start();
         ASSERT_GT(port, 0);
         NetService::getInstance()->getGameChannel()->setUrlPrefix("http://127.0.0.1:" + std::to_string(port) + "/brakmoor");
@@ -155,10 +160,16 @@ protected:
                 NetService::getInstance()->advance(0.0f);
             }
         }
-        // The finish goes out once; give its reply the time to come.
-        for (int i = 0; i < 30 * 3 && finished.load() == 0 && std::chrono::steady_clock::now() < deadline; ++i) {
+        // The finish goes out once: a few frames, then its request is waited
+        // for on the wall clock (the HTTP client sends on a thread of its own).
+        for (int i = 0; i < 30 * 3; ++i) {
             frames(1);
             NetService::getInstance()->advance(kFrame);
+        }
+        const auto sent = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (finished.load() == 0 && std::chrono::steady_clock::now() < sent) {
+            pf::Engine::getInstance()->step(0.0f);
+            NetService::getInstance()->advance(0.0f);
         }
         server.stop();
         EXPECT_EQ(stageEnds, 1);
