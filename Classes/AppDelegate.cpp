@@ -43,6 +43,13 @@ const std::vector<AppDelegate::tagLAUNCH_STEP>& AppDelegate::getLaunchSteps()
     return kLaunchSteps;
 }
 
+pf::Scene* AppDelegate::createBonusRun(int kind, bool wolfSide)
+{
+    if (kind == 1)
+        return wolfSide ? WolfVsBoss::createScene() : RabbitVsBoss::createScene();
+    return wolfSide ? WolfRainbow::createScene() : RabbitRainbow::createScene();
+}
+
 void AppDelegate::initViewAttributes()
 {
     pf::ContextAttributes attributes;
@@ -71,12 +78,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         step.create();
     }
 
-    // The bonus runs the run layers push: code 1 the boss run, any other the rainbow run.
-    BrakmoorSceneLayer::bonusRunMaker() = [](int kind, bool wolfSide) -> pf::Scene* {
-        if (kind == 1)
-            return wolfSide ? WolfVsBoss::createScene() : RabbitVsBoss::createScene();
-        return wolfSide ? WolfRainbow::createScene() : RabbitRainbow::createScene();
-    };
+    BrakmoorSceneLayer::bonusRunMaker() = &AppDelegate::createBonusRun;
 
     ISTEACH_JUMP = false;
     engine->runWithScene(ComLogoScene::createScene());

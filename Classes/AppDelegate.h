@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace pf {
+class Scene;
+}
+
 // The jump tutorial step has been taught in this process; cleared at launch,
 // set and read by the run HUD.
 extern bool ISTEACH_JUMP;
@@ -23,6 +27,9 @@ public:
     };
     // The singletons in the order the launch creates them.
     static const std::vector<tagLAUNCH_STEP>& getLaunchSteps();
+    // The bonus run the run layers push: kind 1 the boss run, any other the
+    // rainbow run, of the given side. The launch installs it as their maker.
+    static pf::Scene* createBonusRun(int kind, bool wolfSide);
 
     static constexpr float kDesignWidth = 1280.0f;
     static constexpr float kDesignHeight = 720.0f;

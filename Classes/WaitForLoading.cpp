@@ -2,6 +2,11 @@
 
 #include "UserEvent.h"
 #include "ZorvaneGame.h"
+#include "SceneLogic/BrakmoorSceneLayer.h"
+#include "objects/Crow.h"
+#include "objects/Frog.h"
+#include "units/RabbitPlayer.h"
+#include "units/WolfPlayer.h"
 #include "foundation/SpinePool.h"
 #include "platform/ui/Button.h"
 #include "platform/scene/Engine.h"
@@ -87,14 +92,14 @@ const std::vector<std::string> kPreloadList = {
     "heavenBgd3.jpg", "plant1.png", "plant2.png", "plant3.png", "plant4.png", "plant5.png", "plant6.png",
 };
 
-// The set-ups are RabbitPlayer, WolfPlayer, Crow, Frog and BrakmoorSceneLayer
-// ::configSpineMix; they join this table as those classes are built.
+// The run layer makes the same pools from this table, so a pool is dressed
+// the same whoever makes it first.
 const std::vector<WaitForLoading::tagPOOL_SETUP> kPoolSetups = {
-    {"Spines/skarrow/sk", 5, nullptr},
-    {"Spines/pelvor/pv", 1, nullptr},
-    {"Spines/wuya/wuya", 9, nullptr},
-    {"Spines/qingwa/skeleton", 9, nullptr},
-    {"Spines/shield/skeleton", 1, nullptr},
+    {"Spines/skarrow/sk", 5, &RabbitPlayer::configSpineMix},
+    {"Spines/pelvor/pv", 1, &WolfPlayer::configSpineMix},
+    {"Spines/wuya/wuya", 9, &Crow::configSpineMix},
+    {"Spines/qingwa/skeleton", 9, &Frog::configSpineMix},
+    {"Spines/shield/skeleton", 1, &BrakmoorSceneLayer::configSpineMix},
 };
 
 } // namespace
@@ -107,6 +112,13 @@ const std::vector<std::string>& WaitForLoading::getPreloadList()
 const std::vector<WaitForLoading::tagPOOL_SETUP>& WaitForLoading::getPoolSetups()
 {
     return kPoolSetups;
+}
+
+void WaitForLoading::createPools()
+{
+    SpinePool* pools = SpinePool::getInstance();
+    for (const tagPOOL_SETUP& pool : kPoolSetups)
+        pools->createSubPool(pool.name, pool.count, pool.setup, nullptr);
 }
 
 WaitForLoading* WaitForLoading::create()
@@ -151,11 +163,6 @@ void WaitForLoading::delayCall(float)
     pf::TextureCache* textures = pf::TextureCache::getInstance();
     for (const std::string& path : kPreloadList)
         textures->addImage(path);
-    SpinePool* pools = SpinePool::getInstance();
-    for (const tagPOOL_SETUP& pool : kPoolSetups) {
-        if (pool.setup == nullptr)
-            pf::logDebug("WaitForLoading: no instance set-up for \"%s\" yet", pool.name);
-        pools->createSubPool(pool.name, pool.count, pool.setup, nullptr);
-    }
+    createPools();
     pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::LOADING_COMPLETE);
 }

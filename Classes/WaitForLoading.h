@@ -16,7 +16,7 @@ public:
     static constexpr float kLoadDelay = 0.2f;
 
     // One pool the loading fills: skeleton files, ready instances, and the set-up
-    // of every new instance (null until the class that owns it is built).
+    // of every new instance.
     struct tagPOOL_SETUP
     {
         const char* name;
@@ -36,6 +36,9 @@ public:
     static const std::vector<std::string>& getPreloadList();
     // The five pools in creation order.
     static const std::vector<tagPOOL_SETUP>& getPoolSetups();
+    // Makes the pools of the table that do not exist yet; a pool that exists
+    // is left as it is.
+    static void createPools();
 
 protected:
     WaitForLoading() = default;

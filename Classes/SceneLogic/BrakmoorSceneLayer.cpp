@@ -1,6 +1,7 @@
 #include "SceneLogic/BrakmoorSceneLayer.h"
 
 #include "SceneWrapper.h"
+#include "WaitForLoading.h"
 
 #include "UserEvent.h"
 #include "SceneLogic/CoreScene.h"
@@ -11,11 +12,8 @@
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataCategory.h"
 #include "foundation/ParamEvent.h"
-#include "foundation/SpinePool.h"
 #include "foundation/Utils.h"
 #include "hud/MainPanel.h"
-#include "objects/Crow.h"
-#include "objects/Frog.h"
 #include "platform/scene/Engine.h"
 #include "platform/input/EventCustom.h"
 #include "platform/scene/EventDispatcher.h"
@@ -24,9 +22,7 @@
 #include "units/EnemyBase.h"
 #include "units/PlayerBase.h"
 #include "units/RabbitEpigone.h"
-#include "units/RabbitPlayer.h"
 #include "units/UnitBase.h"
-#include "units/WolfPlayer.h"
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -173,12 +169,7 @@ bool BrakmoorSceneLayer::init()
 {
     if (!SceneLayerBase::init())
         return false;
-    SpinePool* pools = SpinePool::getInstance();
-    pools->createSubPool("Spines/skarrow/sk", 5, &RabbitPlayer::configSpineMix, nullptr);
-    pools->createSubPool("Spines/pelvor/pv", 1, &WolfPlayer::configSpineMix, nullptr);
-    pools->createSubPool("Spines/wuya/wuya", 9, &Crow::configSpineMix, nullptr);
-    pools->createSubPool("Spines/qingwa/skeleton", 9, &Frog::configSpineMix, nullptr);
-    pools->createSubPool("Spines/shield/skeleton", 1, &BrakmoorSceneLayer::configSpineMix, nullptr);
+    WaitForLoading::createPools();
 
     GlobalData* data = GlobalData::getInstance();
     const bool wolf = data->getWolfPlayer();
@@ -455,8 +446,11 @@ void BrakmoorSceneLayer::pushBonusRun(bool wolfSide)
 {
     const int kind = getTargetSceneCode();
     pf::Scene* scene = s_bonusRunMaker ? s_bonusRunMaker(kind, wolfSide) : nullptr;
-    if (scene == nullptr)
+    if (scene == nullptr) {
+        pf::logError("BrakmoorSceneLayer: the bonus run of kind %d (%s side) could not be made; a stand-in pops at once",
+                     kind, wolfSide ? "wolf" : "rabbit");
         scene = createBonusStub();
+    }
     if (scene != nullptr)
         pf::Engine::getInstance()->pushScene(scene);
 }
@@ -496,7 +490,6 @@ private:
 
 pf::Scene* BrakmoorSceneLayer::createBonusStub()
 {
-    pf::logInfo("BrakmoorSceneLayer: no bonus run yet; a stand-in pops at once");
     return BonusRunStub::create();
 }
 

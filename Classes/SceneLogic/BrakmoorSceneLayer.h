@@ -77,7 +77,8 @@ protected:
     void listenToContacts();
     // Pushes the bonus run of the stored kind (after the base's fade end).
     void pushBonusRun(bool wolfSide);
-    // A self-owned stand-in scene used while no bonus run maker is set.
+    // A self-owned stand-in scene that pops on its first frame, used (with an
+    // error logged) when no bonus run can be made.
     static pf::Scene* createBonusStub();
 
     // A new scene wrapper holding the layer make returns; null when either

@@ -26,7 +26,7 @@ BubbleEffectBase* BubbleEffectBase::create(ENUM_BUBBLE_EFFECT_TYPE kind, bool wo
 
 bool BubbleEffectBase::init()
 {
-    if (!pf::Sprite::init())
+    if (!SpriteBase::init())
         return false;
 
     const char* picture = nullptr;

@@ -3,7 +3,7 @@
 // unit removes it once getState() is negative.
 #pragma once
 
-#include "platform/nodes/Sprite.h"
+#include "SpriteBase.h"
 
 enum ENUM_BUBBLE_EFFECT_TYPE : int
 {
@@ -13,7 +13,7 @@ enum ENUM_BUBBLE_EFFECT_TYPE : int
     BUBBLE_CHEER = 3,
 };
 
-class BubbleEffectBase : public pf::Sprite
+class BubbleEffectBase : public SpriteBase
 {
 public:
     // Autoreleased; null only when the sprite itself cannot be made.

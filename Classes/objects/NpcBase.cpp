@@ -131,6 +131,9 @@ void NpcBase::update(float)
     m_nState = 2;
     stopAllActions();
     setEnable(false);
+    // Without its body: the run copies every body onto its node after the
+    // objects' updates, which would hold the node where it stood.
+    removePhysicsBody();
     if (m_pChild)
     {
         m_pChild->stopAllActions();

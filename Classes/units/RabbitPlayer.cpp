@@ -89,7 +89,7 @@ bool RabbitPlayer::init()
     }
 
     bindSkeletonListeners();
-    guideActive = (GlobalData::getGuideFlags() & 0xFFF) <= 0xFF;
+    guideActive = tutorialHero && (GlobalData::getGuideFlags() & 0xFFF) <= 0xFF;
     listenToCustomEvent(UserEvent::GUIDE_HIDE_ARROW, [this](pf::EventCustom* e) { onGuideHideArrowHandler(e); });
     return true;
 }
@@ -510,7 +510,7 @@ void RabbitPlayer::autoJump(tagPARABOLA_NODE* segment)
         setMotionState(UserEvent::MOTION_JUMP);
         return;
     }
-    if (hasBuff(BUFF_FLY))
+    if (hasBuff(BUFF_FLY) || !tutorialHero)
         return;
     if (guideWaiting || std::fabs(segment->x0 - float(guideMarkX)) <= 10.0f)
         return;
@@ -533,7 +533,7 @@ void RabbitPlayer::autoJump(tagPARABOLA_NODE* segment)
 
 void RabbitPlayer::secondJumpProc()
 {
-    const bool inTutorial = (GlobalData::getGuideFlags() & 0xF) <= 2;
+    const bool inTutorial = tutorialHero && (GlobalData::getGuideFlags() & 0xF) <= 2;
     if (anyBuffOf({BUFF_BITTEN, BUFF_FELL, BUFF_DEAD, BUFF_FLY, BUFF_TUMBLE})) {
         secondJumpArmed = false;
         return;

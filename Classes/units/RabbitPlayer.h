@@ -70,6 +70,9 @@ protected:
     float idleTime = 0.0f;
     float shieldTime = 0.0f;
     float shieldCooldown = 0.0f;
+    // Clear for the bonus-run heroes: no tutorial checks, hints or pauses of
+    // the run's jump tutorial, which a bonus run has no HUD hint for.
+    bool tutorialHero = true;
     bool guideActive = false;
     bool guideWaiting = false;
     int guideMarkX = 0;

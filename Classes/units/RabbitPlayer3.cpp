@@ -16,7 +16,10 @@ RabbitPlayer3* RabbitPlayer3::create()
     return nullptr;
 }
 
-RabbitPlayer3::RabbitPlayer3() = default;
+RabbitPlayer3::RabbitPlayer3()
+{
+    tutorialHero = false;
+}
 
 RabbitPlayer3::~RabbitPlayer3() = default;
 

@@ -20,6 +20,6 @@ public:
     void setBody(XBody* body) override;
 
 protected:
-    RabbitPlayerEx() = default;
+    RabbitPlayerEx() { tutorialHero = false; }
     ~RabbitPlayerEx() override = default;
 };

@@ -1,18 +1,16 @@
 // Both bonus runs pushed from a real endless run and popped back, each twice in
 // a row: the lifecycle hooks of both sides, the tracks and their volumes, the
 // bonus flag, the HUD's parent and z, the current player, the pause menu of a
-// bonus run, the covered run deaf and unchanged.
+// bonus run, the covered run deaf and unchanged; a bonus run that cannot be
+// made is logged and the run goes on.
 #include "SceneLogic/RunFixture.h"
 
+#include "AppDelegate.h"
 #include "SceneLogic/BrakmoorSceneLayer.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/RabbitInfinity.h"
-#include "SceneLogic/RabbitRainbow.h"
-#include "SceneLogic/RabbitVsBoss.h"
 #include "SceneLogic/RainbowBase.h"
 #include "SceneLogic/VsBossBase.h"
-#include "SceneLogic/WolfRainbow.h"
-#include "SceneLogic/WolfVsBoss.h"
 #include "SceneWrapper.h"
 #include "UserEvent.h"
 #include "data/GlobalData.h"
@@ -20,15 +18,19 @@
 #include "hud/MainPanel.h"
 #include "hud/PausePanel.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
+#include "support/GameTestSupport.h"
 #include "support/RecordingNode.h"
 #include "units/EnemyBase.h"
 #include "units/PlayerBase.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,8 +45,7 @@ protected:
         GlobalData::getInstance()->setEnableSound(1);
         GlobalData::getInstance()->setEnableMusic(1);
         BrakmoorSceneLayer::bonusRunMaker() = [this](int kind, bool wolf) -> pf::Scene* {
-            SceneWrapper* scene = kind == 1 ? (wolf ? WolfVsBoss::createScene() : RabbitVsBoss::createScene())
-                                            : (wolf ? WolfRainbow::createScene() : RabbitRainbow::createScene());
+            pf::Scene* scene = AppDelegate::createBonusRun(kind, wolf);
             if (scene != nullptr && !scene->getChildren().empty())
                 scene->getChildren().front()->addChild(RecordingNode::create("bonus", &log));
             return scene;
@@ -58,14 +59,9 @@ protected:
     // The bonus layer on top, or null.
     static SceneLayerBase* bonusLayer()
     {
-        pf::Scene* scene = pf::Engine::getInstance()->getRunningScene();
-        if (scene == nullptr)
-            return nullptr;
-        for (pf::Node* child : scene->getChildren()) {
-            if (dynamic_cast<RainbowBase*>(child) != nullptr || dynamic_cast<VsBossBase*>(child) != nullptr)
-                return static_cast<SceneLayerBase*>(child);
-        }
-        return nullptr;
+        if (RainbowBase* rainbow = GameTestSupport::runningLayer<RainbowBase>())
+            return rainbow;
+        return GameTestSupport::runningLayer<VsBossBase>();
     }
 
     HookLog log;
@@ -165,6 +161,44 @@ TEST_F(BonusPushPopTest, EachBonusRunTwiceFromARealRun)
         }
         frames(20);
     }
+}
+
+TEST_F(BonusPushPopTest, ABonusRunThatCannotBeMadeIsLoggedAndTheRunGoesOn)
+{
+    std::vector<std::string> errors;
+    pf::setLogSink([&errors](pf::LogLevel level, const std::string& line) {
+        if (level == pf::LogLevel::Error)
+            errors.push_back(line);
+    });
+    struct Case
+    {
+        const char* name;
+        BrakmoorSceneLayer::BonusRunMaker maker;
+    };
+    const Case cases[] = {
+        {"no maker", nullptr},
+        {"a maker that yields nothing", [](int, bool) -> pf::Scene* { return nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(RabbitInfinity::createScene());
+        BrakmoorSceneLayer* run = layer();
+        ASSERT_NE(run, nullptr);
+        for (int i = 0; i < 300 && GlobalData::sbWaitForFirstLanding; ++i)
+            frames(1);
+        errors.clear();
+        BrakmoorSceneLayer::bonusRunMaker() = c.maker;
+        run->changeScene(1);
+        frames(60);
+        EXPECT_EQ(layer(), run);
+        EXPECT_EQ(bonusLayer(), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("bonus run"), std::string::npos) << errors[0];
+        const float distance = GlobalData::getInstance()->getDistance();
+        frames(30);
+        EXPECT_GT(GlobalData::getInstance()->getDistance(), distance + 0.5f * GlobalData::normalSpeed);
+    }
+    pf::setLogSink([](pf::LogLevel, const std::string&) {});
 }
 
 TEST_F(BonusPushPopTest, RunIgnoresACoinEffectWithoutAPosition)

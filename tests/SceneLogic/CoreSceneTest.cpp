@@ -1,5 +1,6 @@
 // The gameplay scene's events with missing or foreign payloads, its throw and
-// follower rules, the revive, the stage length, and the order of one frame.
+// follower rules, the revive, the stage length, the order of one frame, and
+// collected pickups rising in it.
 #include "SceneLogic/RunFixture.h"
 
 #include "UserEvent.h"
@@ -10,9 +11,11 @@
 #include "SceneLogic/WolfStageLayer.h"
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
+#include "data/ColumnWord.h"
 #include "data/StageConfigData.h"
 #include "foundation/ParamEvent.h"
 #include "objects/EffectBase.h"
+#include "objects/NpcBase.h"
 #include "platform/scene/Engine.h"
 #include "platform/input/EventCustom.h"
 #include "platform/scene/EventDispatcher.h"
@@ -220,6 +223,47 @@ TEST_F(CoreSceneTest, OneFrameRunsSpeedThenDistanceThenTheWorld)
     GlobalData::clearPauseBits(1);
     EXPECT_EQ(run->seen.size(), 1u);
     EXPECT_FLOAT_EQ(GlobalData::getInstance()->getDistance(), d);
+}
+
+TEST_F(CoreSceneTest, CollectedPickupsRiseInTheRunsOwnFrame)
+{
+    struct Case
+    {
+        const char* name;
+        bool wolf;
+        unsigned code;
+    };
+    const Case cases[] = {
+        {"wing", false, 2008},  {"apple", true, 2008},  {"carrot", false, 2010}, {"meat", true, 2010},
+        {"form 2", false, 2019}, {"form 3", true, 2020}, {"mushroom", false, 2003}, {"boss entry", true, 2021},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalData::getInstance()->setWolfPlayer(c.wolf);
+        startEndless();
+        frames(30);
+        ASSERT_FALSE(GlobalData::sbWaitForFirstLanding);
+        TerrainBase* terrain = core()->getTerrain();
+        // Well ahead of the hero and above the course, out of every touch.
+        const int columnX = (int(GlobalData::getInstance()->getDistance()) + 1024) & ~0xFF;
+        unsigned column[ColumnWord::kWords] = {};
+        column[2] = ColumnWord::make(c.code, 600, 0);
+        const size_t before = terrain->getNpcs().size();
+        terrain->showNpc(column, 2, columnX);
+        ASSERT_EQ(terrain->getNpcs().size(), before + 1);
+        NpcBase* pickup = terrain->getNpcs().back();
+        pickup->retain();
+        // Touched, as the contact rules mark it.
+        *static_cast<int*>(pickup->getUserData()) = 1;
+        const float y0 = pickup->getPositionY();
+        frames(10);
+        EXPECT_EQ(pickup->getState(), 2);
+        EXPECT_NEAR(pickup->getPositionY(), y0 + 160.0f, 1.0f);
+        EXPECT_EQ(pickup->getPhysicsBody(), nullptr);
+        frames(20);
+        EXPECT_EQ(pickup->getParent(), nullptr);
+        pickup->release();
+    }
 }
 
 } // namespace

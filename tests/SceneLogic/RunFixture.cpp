@@ -53,14 +53,7 @@ void RunFixture::frames(int count, float dt)
 
 BrakmoorSceneLayer* RunFixture::layer()
 {
-    pf::Scene* scene = pf::Engine::getInstance()->getRunningScene();
-    if (scene == nullptr)
-        return nullptr;
-    for (pf::Node* child : scene->getChildren()) {
-        if (auto* run = dynamic_cast<BrakmoorSceneLayer*>(child))
-            return run;
-    }
-    return nullptr;
+    return GameTestSupport::runningLayer<BrakmoorSceneLayer>();
 }
 
 CoreScene* RunFixture::core()

@@ -59,7 +59,7 @@ TEST_F(NpcBaseTest, TheDefaultCollectRunsOnceAndEndsInStateMinusOne)
     *static_cast<int*>(mushroom->getUserData()) = 1;
     mushroom->update(1.0f / 30.0f);
     EXPECT_EQ(mushroom->getState(), 2);
-    EXPECT_FALSE(mushroom->getPhysicsBody()->IsEnabled());
+    EXPECT_EQ(mushroom->getPhysicsBody(), nullptr);
     EXPECT_EQ(GlobalData::getInstance()->getStatMushroomCollect(), 1);
     mushroom->update(1.0f / 30.0f);
     EXPECT_EQ(GlobalData::getInstance()->getStatMushroomCollect(), 1);

@@ -99,7 +99,7 @@ TEST_P(CollectByDefaultTest, TouchedObjectCollectsAndIsGoneAfterAboutSixTenthsOf
     const int frames = stepUntil([item] { return !item->checkState(); }, 60, [item](float dt) { item->update(dt); });
     EXPECT_NEAR(frames * kFrame, 0.6f + kFrame, 2 * kFrame);
     EXPECT_EQ(GetParam().collect(data), 1);
-    EXPECT_FALSE(item->getPhysicsBody()->IsEnabled());
+    EXPECT_EQ(item->getPhysicsBody(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

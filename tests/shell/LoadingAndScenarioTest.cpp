@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/nodes/TextureCache.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 #include <algorithm>
 #include <set>
@@ -97,6 +98,35 @@ TEST_F(LoadingTest, LoadsAfterAFifthOfASecondThenAnnouncesTheEnd)
     frames(7);
     EXPECT_EQ(completes, 2);
     EXPECT_EQ(poolNodes(), nodes);
+}
+
+TEST_F(LoadingTest, PoolsAreDressedAsTheRunDressesThem)
+{
+    addOverlay();
+    frames(7);
+    ASSERT_EQ(completes, 1);
+    // The run layer asks for the same pools afterwards and finds them made.
+    struct Case
+    {
+        const char* pool;
+        const char* from;
+        const char* to;
+        float mix;
+    };
+    const Case cases[] = {
+        {"Spines/skarrow/sk", "run", "jump", 0.2f},
+        {"Spines/skarrow/sk", "fall", "rush", 0.2f},
+        {"Spines/pelvor/pv", "run", "jump", 0.1f},
+        {"Spines/pelvor/pv", "jump", "fall", 0.2f},
+        {"Spines/qingwa/skeleton", "idle", "jump", 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pool << " " << c.from << " > " << c.to);
+        pf::SkeletonNode* ready = SpinePool::getInstance()->createInstance(c.pool);
+        ASSERT_NE(ready, nullptr);
+        EXPECT_FLOAT_EQ(ready->getMixDuration(c.from, c.to), c.mix);
+        SpinePool::getInstance()->releaseInstance(ready);
+    }
 }
 
 class ScenarioTest : public ScreenTest

@@ -1,7 +1,10 @@
 // The pieces the game test fixtures share: a temporary data folder, the design
-// view the game data needs, and the one reset that puts every game singleton and
-// the engine back to their start state after a test.
+// view the game data needs, the one reset that puts every game singleton and
+// the engine back to their start state after a test, and the running screen.
 #pragma once
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 
 #include <string>
 
@@ -25,4 +28,19 @@ public:
     // Gives the engine a 1280 x 720 show-all view. GlobalData reads its screen
     // metrics from it when made, so set it first.
     static void useDesignView();
+
+    // The running scene's first child of type T (a screen's layer), or null.
+    template <class T>
+    static T* runningLayer()
+    {
+        pf::Engine* engine = pf::Engine::peekInstance();
+        pf::Scene* scene = engine != nullptr ? engine->getRunningScene() : nullptr;
+        if (scene == nullptr)
+            return nullptr;
+        for (pf::Node* child : scene->getChildren()) {
+            if (auto* layer = dynamic_cast<T*>(child))
+                return layer;
+        }
+        return nullptr;
+    }
 };

@@ -1,5 +1,6 @@
 #include "objects/BubbleEffectBase.h"
 
+#include "SpriteBase.h"
 #include "UnitsFixture.h"
 #include "platform/scene/Scene.h"
 
@@ -35,6 +36,14 @@ TEST_F(BubbleTest, EachKindPlaysItsSoundAndSitsBySide)
         EXPECT_FLOAT_EQ(bubble->getChildren()[0]->getPositionX(), c.x);
         EXPECT_FLOAT_EQ(bubble->getChildren()[0]->getPositionY(), c.y);
     }
+}
+
+TEST_F(BubbleTest, IsTheGamesBaseSprite)
+{
+    BubbleEffectBase* bubble = BubbleEffectBase::create(BUBBLE_FLAWLESS, false);
+    ASSERT_NE(bubble, nullptr);
+    pf::Node* node = bubble;
+    EXPECT_NE(dynamic_cast<SpriteBase*>(node), nullptr);
 }
 
 TEST_F(BubbleTest, GrowsRisesHoldsFadesAndFinishesAtOneSecond)
