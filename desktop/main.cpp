@@ -128,6 +128,10 @@ int parseOptions(int argc, char** argv, Options& options)
         std::fprintf(stderr, "zorvane: %s\n", error.c_str());
         return 2;
     }
+    // The pilot follows the seed too, so that an --autoplay run repeats.
+    if (options.host.seeded) {
+        options.run.pilot = JumpPilot(options.host.seed);
+    }
     if (options.data.empty()) {
         options.data = defaultDataFolder();
     }

@@ -572,7 +572,9 @@ void RabbitPlayer::secondJumpProc()
 
 void RabbitPlayer::guideCheck()
 {
-    if ((GlobalData::getGuideFlags() & 0xF) <= 3)
+    // Up to the fifth hint: the newcomer check lets a player past the tutorial
+    // only with a jump count above 4.
+    if ((GlobalData::getGuideFlags() & 0xF) <= 4)
         checkTiles();
 }
 

@@ -516,6 +516,32 @@ TEST_F(HeroWorldTest, TutorialHintsEachTakeOffOnceAndCountsTheHints)
     EXPECT_EQ(GlobalData::getGuideFlags() & 0xF, 1u);
 }
 
+// The tutorial hints up to five take-offs: the fifth hint lifts the jump count
+// above 4, where the newcomer check lets the player past the tutorial.
+TEST_F(HeroWorldTest, TheTutorialHintsUntilTheJumpCountPassesFour)
+{
+    const struct
+    {
+        unsigned flags;
+        bool hinted;
+    } rows[] = {{3u, true}, {4u, true}, {5u, false}};
+    recordIntEvent(UserEvent::GUIDE_SHOW_JUMP);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.flags);
+        world.reset(new UnitTestWorld(m_scene));
+        world->planner().setGround(-1024, 1024, 1);
+        world->planner().setGround(1280, 1280, 0);
+        world->planner().setGround(1536, 8192, 1);
+        m_events.clear();
+        GlobalData::setPauseFlags(0);
+        GlobalData::setGuideFlags(row.flags);
+        landedHero<RabbitPlayer>(0);
+        const bool shown = until([&] { return !eventsOf(UserEvent::GUIDE_SHOW_JUMP).empty(); }, 90);
+        EXPECT_EQ(shown, row.hinted);
+        EXPECT_EQ(GlobalData::getGuideFlags() & 0xF, row.hinted ? row.flags + 1 : row.flags);
+    }
+}
+
 TEST_F(HeroWorldTest, HintCountsSaturateAndTheItemHintCountsApart)
 {
     world->planner().setGround(-1024, 8192, 1);
