@@ -11,6 +11,7 @@
 #include "shell/LaunchedGameTest.h"
 
 #include "SceneLayerBase.h"
+#include "SceneLogic/BrakmoorSceneLayer.h"
 #include "SceneLogic/VsBossBase.h"
 #include "data/GlobalData.h"
 #include "foundation/UserSetting.h"
@@ -50,6 +51,8 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr size_t kMaxSceneDepth = 3;
 // Game seconds without any sign of life before the screen counts as stuck.
 constexpr float kStallSeconds = 45.0f;
+// Game seconds a run may spend unpaused on top without moving on.
+constexpr float kFrozenRunSeconds = 20.0f;
 // Game seconds per seed and start: about 2 s in the normal build, 20 s under
 // the sanitizers.
 constexpr float kDefaultSeconds = 400.0f;
@@ -213,6 +216,8 @@ private:
 };
 
 // Signs of life: what is on screen, the pause flags and the run's distance.
+// The exit confirmation is left out: opening and closing it over a screen that
+// cannot be left is no way out.
 struct LifeSign {
     std::string screen;
     unsigned pauseFlags = 0;
@@ -224,11 +229,14 @@ struct LifeSign {
     }
 };
 
-LifeSign lifeSign()
+LifeSign lifeSign(const std::string& screen)
 {
     LifeSign sign;
-    sign.screen = screenOf();
-    sign.pauseFlags = GlobalData::getPauseFlags();
+    const std::string quit = "+QuitPanel";
+    sign.screen = screen;
+    for (size_t at = sign.screen.find(quit); at != std::string::npos; at = sign.screen.find(quit))
+        sign.screen.erase(at, quit.size());
+    sign.pauseFlags = GlobalData::getPauseFlags() & ~static_cast<unsigned>(GlobalData::PAUSE_BIT_QUIT);
     sign.distance = GlobalData::getInstance()->getDistance();
     return sign;
 }
@@ -243,6 +251,13 @@ struct PlayReport {
 class MonkeyTest : public LaunchedGameTest
 {
 protected:
+    // Mended on another branch: the rabbit boss run stops for good while the
+    // jump tutorial is not done; noted, not failed, until it is merged.
+    static bool knownBossFreeze()
+    {
+        return ScreenProbe::topLayer<VsBossBase>() != nullptr && (GlobalData::getGuideFlags() & 0xFu) <= 3;
+    }
+
     // Hours of play would fill the fixture's captured log; the monkey keeps none.
     void quietLaunch(uint32_t seed, const std::string& folder)
     {
@@ -295,8 +310,10 @@ protected:
         pf::Engine* engine = pf::Engine::getInstance();
         Monkey monkey(seed);
         PlayReport report;
-        LifeSign last = lifeSign();
+        LifeSign last = lifeSign(screenOf());
         float still = 0.0f;
+        float frozen = 0.0f;
+        const BrakmoorSceneLayer* lastRun = nullptr;
         const int frames = static_cast<int>(seconds / kFrame);
         for (int frame = 0; frame < frames && !engine->isEnded(); ++frame) {
             monkey.play();
@@ -306,8 +323,21 @@ protected:
             report.deepest = std::max(report.deepest, depth);
             ASSERT_LE(depth, kMaxSceneDepth) << "the scene stack grew on " << screenOf() << " at "
                                              << report.seconds << " s";
-            const LifeSign now = lifeSign();
-            report.screens.insert(now.screen);
+            const std::string screen = screenOf();
+            report.screens.insert(screen);
+            const LifeSign now = lifeSign(screen);
+            // A run on top moves on while it is not paused, whatever else changes:
+            // the time it spends unpaused counts until its distance grows.
+            auto* run = ScreenProbe::topLayer<BrakmoorSceneLayer>();
+            if (run != lastRun || now.distance != last.distance)
+                frozen = 0.0f;
+            else if (run != nullptr && now.pauseFlags == 0)
+                frozen += kFrame;
+            lastRun = run;
+            if (frozen >= kFrozenRunSeconds && !knownBossFreeze()) {
+                ADD_FAILURE() << "the run stands still on " << now.screen << " at " << report.seconds << " s";
+                break;
+            }
             if (now != last) {
                 last = now;
                 still = 0.0f;
@@ -316,9 +346,7 @@ protected:
             still += kFrame;
             if (still < kStallSeconds)
                 continue;
-            // Mended on another branch: the rabbit boss run stops for good while
-            // the jump tutorial is not done; noted, not failed, until it is merged.
-            if (ScreenProbe::topLayer<VsBossBase>() != nullptr && (GlobalData::getGuideFlags() & 0xFu) <= 3) {
+            if (knownBossFreeze()) {
                 report.knownBossFreeze = true;
                 break;
             }
