@@ -351,9 +351,8 @@ bool JumpPilot::leavePanels(BrakmoorSceneLayer* layer)
 void JumpPilot::useItems(MainPanel* hud)
 {
     // The use of the last tap shows as a smaller stock once the scene applied it.
-    if (m_nPendingItem >= 0) {
-        if (itemStock(m_nPendingItem) < m_nPendingStock)
-            ++m_nItems[m_nPendingItem];
+    if (m_nPendingItem >= 0 && itemStock(m_nPendingItem) < m_nPendingStock) {
+        ++m_nItems[m_nPendingItem];
         m_nPendingItem = -1;
     }
     if (m_nItemWait > 0) {
