@@ -49,18 +49,8 @@ constexpr int kLastStage = 45;
 constexpr int kJumpTouchId = 9;
 constexpr int kTapTouchId = 10;
 
-template <typename T>
-T* screenOf(pf::Scene* scene)
-{
-    if (scene == nullptr)
-        return nullptr;
-    for (pf::Node* child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<T*>(child))
-            return layer;
-    }
-    return nullptr;
-}
-
+// The first child of type T: a screen's layer in the running scene, a panel
+// in a screen.
 template <typename T>
 T* childOf(pf::Node* parent)
 {
@@ -229,13 +219,13 @@ void JumpPilot::step()
     if (m_bDown && --m_nHoldFrames <= 0)
         release();
 
-    if (auto* layer = screenOf<BrakmoorSceneLayer>(scene); layer != nullptr && hud != nullptr) {
+    if (auto* layer = childOf<BrakmoorSceneLayer>(scene); layer != nullptr && hud != nullptr) {
         m_nLastBonus = 0;
         playRun(layer, hud);
         return;
     }
-    auto* rainbow = screenOf<RainbowBase>(scene);
-    auto* boss = rainbow == nullptr ? screenOf<VsBossBase>(scene) : nullptr;
+    auto* rainbow = childOf<RainbowBase>(scene);
+    auto* boss = rainbow == nullptr ? childOf<VsBossBase>(scene) : nullptr;
     const int bonus = rainbow != nullptr ? 1 : boss != nullptr ? 2 : 0;
     if (bonus != m_nLastBonus && bonus == 1)
         ++m_nRainbowRuns;
@@ -449,7 +439,7 @@ void JumpPilot::playBossRun(VsBossBase* boss)
 
 void JumpPilot::playMenus(pf::Scene* scene)
 {
-    if (auto* home = screenOf<ChooseMode>(scene)) {
+    if (auto* home = childOf<ChooseMode>(scene)) {
         if (auto* reward = childOf<LoginReward>(home)) {
             pf::Button* get = reward->getGetButton();
             pf::Button* button = live(get) ? get : reward->getCloseButton();
@@ -468,7 +458,7 @@ void JumpPilot::playMenus(pf::Scene* scene)
             ++m_nMenuTaps;
         return;
     }
-    if (auto* heroes = screenOf<SelectRole>(scene)) {
+    if (auto* heroes = childOf<SelectRole>(scene)) {
         if (live(heroes->getStartButton()) && tapPaced(heroes->getStartButton(), kPanelWait))
             ++m_nMenuTaps;
     }

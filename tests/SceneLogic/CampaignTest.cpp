@@ -83,6 +83,11 @@ struct tagSLICE
     bool wholeRunOnly = false;
 };
 
+void PrintTo(const tagSLICE& slice, std::ostream* out)
+{
+    *out << (slice.wolf ? "wolf " : "rabbit ") << slice.first << " to " << slice.last;
+}
+
 std::string sliceName(const testing::TestParamInfo<tagSLICE>& info)
 {
     return std::string(info.param.wolf ? "Wolf" : "Rabbit") + std::to_string(info.param.first) + "to" +
