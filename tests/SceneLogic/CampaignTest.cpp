@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Slices, CampaignSliceTest,
 #else
 INSTANTIATE_TEST_SUITE_P(Slices, CampaignSliceTest,
                          testing::Values(tagSLICE{false, 1, 5}, tagSLICE{false, 6, 10}, tagSLICE{false, 11, 15},
-                                         tagSLICE{false, 16, 20}, tagSLICE{false, 21, 25}, tagSLICE{false, 26, 30, true},
+                                         tagSLICE{false, 16, 20}, tagSLICE{false, 21, 25}, tagSLICE{false, 26, 30},
                                          tagSLICE{false, 31, 35, true}, tagSLICE{false, 36, 40, true}, tagSLICE{false, 41, 45, true},
                                          tagSLICE{true, 1, 5}, tagSLICE{true, 6, 10}, tagSLICE{true, 11, 15},
                                          tagSLICE{true, 16, 20}, tagSLICE{true, 21, 25}, tagSLICE{true, 26, 30},
