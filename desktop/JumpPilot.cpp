@@ -3,6 +3,7 @@
 #include "UserEvent.h"
 #include "WaitForLoading.h"
 #include "SceneLogic/BrakmoorSceneLayer.h"
+#include "SceneLogic/ChaseRule.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/RainbowBase.h"
 #include "SceneLogic/SceneAI.h"
@@ -28,6 +29,7 @@
 #include "screens/RankingPanel.h"
 #include "screens/SelectRole.h"
 #include "units/tagPARABOLA_NODE.h"
+#include "units/EnemyBase.h"
 #include "units/PlayerBase.h"
 
 #include <cmath>
@@ -254,7 +256,7 @@ void JumpPilot::playRun(BrakmoorSceneLayer* layer, MainPanel* hud)
         return;
     if (!m_bSteering)
         return;
-    useItems(hud);
+    useItems(hud, hero, core);
     steer(hero, core);
 }
 
@@ -338,7 +340,7 @@ bool JumpPilot::leavePanels(BrakmoorSceneLayer* layer)
     return false;
 }
 
-void JumpPilot::useItems(MainPanel* hud)
+void JumpPilot::useItems(MainPanel* hud, const PlayerBase* hero, const CoreScene* core)
 {
     // The use of the last tap shows as a smaller stock once the scene applied it.
     if (m_nPendingItem >= 0 && itemStock(m_nPendingItem) < m_nPendingStock) {
@@ -350,6 +352,11 @@ void JumpPilot::useItems(MainPanel* hud)
         return;
     }
     if (hud->getCoolDownTime() > 0.0f || hud->getSuperModeShowState() != 0)
+        return;
+    // The rabbit keeps its items for a chaser that comes within its warning.
+    const EnemyBase* chaser = core->getEnemy();
+    if (!GlobalData::getInstance()->getWolfPlayer() && chaser != nullptr &&
+        hero->getPositionX() - chaser->getPositionX() > ChaseRule::kWarnOn)
         return;
     IconButton* buttons[3] = {hud->getKnifeButton(), hud->getPeachButton(), hud->getGourdButton()};
     int offered[3];
