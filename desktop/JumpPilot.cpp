@@ -3,6 +3,7 @@
 #include "UserEvent.h"
 #include "WaitForLoading.h"
 #include "SceneLogic/BrakmoorSceneLayer.h"
+#include "SceneLogic/ChaseRule.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/RainbowBase.h"
 #include "SceneLogic/SceneAI.h"
@@ -28,6 +29,7 @@
 #include "screens/RankingPanel.h"
 #include "screens/SelectRole.h"
 #include "units/tagPARABOLA_NODE.h"
+#include "units/EnemyBase.h"
 #include "units/PlayerBase.h"
 
 #include <cmath>
@@ -49,18 +51,8 @@ constexpr int kLastStage = 45;
 constexpr int kJumpTouchId = 9;
 constexpr int kTapTouchId = 10;
 
-template <typename T>
-T* screenOf(pf::Scene* scene)
-{
-    if (scene == nullptr)
-        return nullptr;
-    for (pf::Node* child : scene->getChildren()) {
-        if (auto* layer = dynamic_cast<T*>(child))
-            return layer;
-    }
-    return nullptr;
-}
-
+// The first child of type T: a screen's layer in the running scene, a panel
+// in a screen.
 template <typename T>
 T* childOf(pf::Node* parent)
 {
@@ -229,13 +221,13 @@ void JumpPilot::step()
     if (m_bDown && --m_nHoldFrames <= 0)
         release();
 
-    if (auto* layer = screenOf<BrakmoorSceneLayer>(scene); layer != nullptr && hud != nullptr) {
+    if (auto* layer = childOf<BrakmoorSceneLayer>(scene); layer != nullptr && hud != nullptr) {
         m_nLastBonus = 0;
         playRun(layer, hud);
         return;
     }
-    auto* rainbow = screenOf<RainbowBase>(scene);
-    auto* boss = rainbow == nullptr ? screenOf<VsBossBase>(scene) : nullptr;
+    auto* rainbow = childOf<RainbowBase>(scene);
+    auto* boss = rainbow == nullptr ? childOf<VsBossBase>(scene) : nullptr;
     const int bonus = rainbow != nullptr ? 1 : boss != nullptr ? 2 : 0;
     if (bonus != m_nLastBonus && bonus == 1)
         ++m_nRainbowRuns;
@@ -264,7 +256,7 @@ void JumpPilot::playRun(BrakmoorSceneLayer* layer, MainPanel* hud)
         return;
     if (!m_bSteering)
         return;
-    useItems(hud);
+    useItems(hud, hero, core);
     steer(hero, core);
 }
 
@@ -348,12 +340,11 @@ bool JumpPilot::leavePanels(BrakmoorSceneLayer* layer)
     return false;
 }
 
-void JumpPilot::useItems(MainPanel* hud)
+void JumpPilot::useItems(MainPanel* hud, const PlayerBase* hero, const CoreScene* core)
 {
     // The use of the last tap shows as a smaller stock once the scene applied it.
-    if (m_nPendingItem >= 0) {
-        if (itemStock(m_nPendingItem) < m_nPendingStock)
-            ++m_nItems[m_nPendingItem];
+    if (m_nPendingItem >= 0 && itemStock(m_nPendingItem) < m_nPendingStock) {
+        ++m_nItems[m_nPendingItem];
         m_nPendingItem = -1;
     }
     if (m_nItemWait > 0) {
@@ -361,6 +352,11 @@ void JumpPilot::useItems(MainPanel* hud)
         return;
     }
     if (hud->getCoolDownTime() > 0.0f || hud->getSuperModeShowState() != 0)
+        return;
+    // The rabbit keeps its items for a chaser that comes within its warning.
+    const EnemyBase* chaser = core->getEnemy();
+    if (!GlobalData::getInstance()->getWolfPlayer() && chaser != nullptr &&
+        hero->getPositionX() - chaser->getPositionX() > ChaseRule::kWarnOn)
         return;
     IconButton* buttons[3] = {hud->getKnifeButton(), hud->getPeachButton(), hud->getGourdButton()};
     int offered[3];
@@ -450,7 +446,7 @@ void JumpPilot::playBossRun(VsBossBase* boss)
 
 void JumpPilot::playMenus(pf::Scene* scene)
 {
-    if (auto* home = screenOf<ChooseMode>(scene)) {
+    if (auto* home = childOf<ChooseMode>(scene)) {
         if (auto* reward = childOf<LoginReward>(home)) {
             pf::Button* get = reward->getGetButton();
             pf::Button* button = live(get) ? get : reward->getCloseButton();
@@ -469,7 +465,7 @@ void JumpPilot::playMenus(pf::Scene* scene)
             ++m_nMenuTaps;
         return;
     }
-    if (auto* heroes = screenOf<SelectRole>(scene)) {
+    if (auto* heroes = childOf<SelectRole>(scene)) {
         if (live(heroes->getStartButton()) && tapPaced(heroes->getStartButton(), kPanelWait))
             ++m_nMenuTaps;
     }

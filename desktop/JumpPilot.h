@@ -82,7 +82,7 @@ private:
     void playMenus(pf::Scene* scene);
     bool answerHint(MainPanel* hud, PlayerBase* hero);
     bool leavePanels(BrakmoorSceneLayer* layer);
-    void useItems(MainPanel* hud);
+    void useItems(MainPanel* hud, const PlayerBase* hero, const CoreScene* core);
     void steer(PlayerBase* hero, const CoreScene* core);
     void press(MainPanel* hud);
     void release();
