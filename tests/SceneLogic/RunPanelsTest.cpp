@@ -103,7 +103,7 @@ TEST_F(RunPanelsTest, TheFirstKnifeHintLeavesTheKnifeAtHome)
     const pf::Vec2 knifeHome = hud->getKnifeButton()->getPosition();
     // The pilot uses the knife on the frame the hint shows, in the middle of the fly-in.
     JumpPilot pilot;
-    ASSERT_TRUE(runUntil([&pilot] { return pilot.getHintsAnswered() > 0; }, 120.0f, &pilot));
+    ASSERT_TRUE(runUntil([&pilot] { return pilot.getHintsAnswered(JumpPilot::HINT_KNIFE) > 0; }, 120.0f, &pilot));
     EXPECT_EQ(countOf(UserEvent::GUIDE_SHOW_USE_ITEM), 1);
     runUntil([] { return false; }, 2.0f, &pilot);
     EXPECT_EQ(hud->getGuideType(), MainPanel::HUD_GUIDE_NONE);
