@@ -51,10 +51,13 @@ public:
     static constexpr int kContentZOrder = -1;
     static constexpr int kPanelRootZOrder = 900;
     static constexpr int kPauseZOrder = 900;
-    static constexpr int kQuitZOrder = 999;
     static constexpr int kRunPanelZOrder = 890;   // revive, condition, result, failed
     static constexpr int kOfferZOrder = 790;      // quick-buy, ranking
-    static constexpr int kWaitingZOrder = 900;
+    // Above every panel a screen adds to the panel root (the versus panel at 999
+    // included): nothing under it can be touched while it shows. Only the exit
+    // confirmation, opened by the player's back key, comes over it.
+    static constexpr int kWaitingZOrder = 1000;
+    static constexpr int kQuitZOrder = kWaitingZOrder + 1;
     static constexpr int kFadeZOrder = 999;
     static constexpr unsigned kBackKeyPauseFlags = 11;
     static const char* const kSceneChangeSound;   // "Audio/xiaoshi.ogg"

@@ -14,9 +14,14 @@ side); no tier asks for mushrooms.
 
 The word list: words joined by CR LF (the game splits on CR LF only, so the file is
 marked -text in .gitattributes). The game matches bytes, not letters, so each word
-is written lower case, Capitalised and UPPER CASE. A word is at least 3 bytes long
-and must not sit inside an ordinary name (no "ass", which "Cassandra" holds): names
-a player could use to pass for staff or the game itself, and common insults.
+is written lower case, Capitalised and UPPER CASE. A name is refused when any word
+sits inside it, so a word is at least 3 bytes long and must not sit inside an
+ordinary word or name: no "ass" ("Cassandra"), "admin" ("Badminton"), "system"
+("Ecosystem"), "official" ("Officially"), "loser" ("Closer") or "moron" ("Moroni").
+The words are names a player could use to pass for staff or the game itself, and
+common insults; the script refuses to write a word that sits inside one of the
+ordinary words and names of tests/fixtures/screens/ordinaryNames.txt, which the
+content test also runs against the written list.
 """
 
 import math
@@ -201,15 +206,26 @@ def conditions_xml(wolf):
 
 # ---------------------------------------------------------------- word list
 
-IMPERSONATION = ["zorvane", "admin", "moderator", "official", "system"]
-INSULTS = ["idiot", "moron", "stupid", "loser", "dumbass", "bastard", "scumbag", "imbecile"]
+IMPERSONATION = ["zorvane", "administrator", "sysadmin", "moderator", "gamemaster"]
+INSULTS = ["idiot", "stupid", "dumbass", "bastard", "scumbag", "imbecile", "nitwit", "dimwit", "halfwit",
+           "numbskull", "jackass"]
+ORDINARY_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures", "screens",
+                              "ordinaryNames.txt")
+
+
+def ordinary_names():
+    with open(ORDINARY_NAMES, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
 
 
 def word_list():
+    names = ordinary_names()
     words = []
     for word in IMPERSONATION + INSULTS:
         assert len(word) >= 3, word
         for form in (word.lower(), word.capitalize(), word.upper()):
+            inside = [name for name in names if form in name]
+            assert not inside, "%s sits inside %s" % (form, ", ".join(inside))
             if form not in words:
                 words.append(form)
     return "\r\n".join(words)

@@ -242,7 +242,8 @@ void MainPanel::buildButtons()
     m_jumpButton = IconButton::create(jump, jump, "Images/ui/btnJump_gray.png");
     m_jumpButton->retain();
     m_jumpButton->setScaleX(-1.0f);
-    m_jumpButton->setPosition(win.width - 100.0f, 100.0f);
+    m_jumpHome = pf::Vec2(win.width - 100.0f, 100.0f);
+    m_jumpButton->setPosition(m_jumpHome);
     if (pf::Sprite* icon = pf::Sprite::create("Images/ui/btnSkarrowJump.png")) {
         icon->setPosition(80.0f, 72.0f);
         icon->setScaleX(-1.0f);
@@ -289,6 +290,7 @@ void MainPanel::buildButtons()
         *item.slot = button;
     }
     m_knifeButton->setEnabled(false);
+    m_knifeHome = m_knifeButton->getPosition();
 
     for (pf::Button* button : {m_pauseButton, static_cast<pf::Button*>(m_jumpButton),
                                static_cast<pf::Button*>(m_knifeButton), static_cast<pf::Button*>(m_peachButton),
@@ -754,6 +756,8 @@ void MainPanel::guideJump1(bool show)
         m_nGuideType = HUD_GUIDE_NONE;
         m_jumpButton->stopAllActions();
         m_jumpButton->setScale(-1.0f, 1.0f);
+        // A hint ended during the fly-in must not leave the button mid-screen.
+        m_jumpButton->setPosition(m_jumpHome);
         removeGuideArrow(true);
         return;
     }
@@ -831,6 +835,7 @@ void MainPanel::guideUseItem(bool show)
         m_nGuideType = HUD_GUIDE_NONE;
         m_knifeButton->stopAllActions();
         m_knifeButton->setScale(0.8f);
+        m_knifeButton->setPosition(m_knifeHome);
         removeGuideArrow(true);
         return;
     }

@@ -167,6 +167,9 @@ private:
     pf::Sprite* m_guideText = nullptr;
     int m_nGuideType = HUD_GUIDE_NONE;
     unsigned m_nGuideFlagsCopy = 0;
+    // Where the hinted buttons stand outside a hint; an ended hint puts them back.
+    pf::Vec2 m_jumpHome;
+    pf::Vec2 m_knifeHome;
     unsigned m_nUseItemFlags = 0;
     IconButton* m_knifeButton = nullptr;
     IconButton* m_peachButton = nullptr;

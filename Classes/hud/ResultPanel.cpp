@@ -178,10 +178,11 @@ bool ResultPanel::init()
     replay->addClickEventListener([this](pf::Ref* sender) { onClickRestartBtnCallback(sender); });
     m_nextBtn = makeButton(m_buttonLayer, "next", "Images/ui/btnNext.png", 1130.0f, 360.0f, -0.15f);
     m_nextBtn->addClickEventListener([this](pf::Ref* sender) { onClickNextBtnCallback(sender); });
-    if (StageLevelButton* badge = StageLevelButton::create()) {
-        badge->setPosition(1204.0f, 644.0f);
-        badge->setData(GlobalData::getInstance()->getStageLevel() - 1);
-        m_buttonLayer->addChild(badge);
+    // Shows the tier's stage once setDataItem has one.
+    m_stageBtn = StageLevelButton::create();
+    if (m_stageBtn != nullptr) {
+        m_stageBtn->setPosition(1204.0f, 644.0f);
+        m_buttonLayer->addChild(m_stageBtn);
     }
 
     initEmitter();
@@ -387,6 +388,8 @@ void ResultPanel::setDataItem(ConditionItem* tier, ConditionItem* figures)
     doStarAction(made[0], made[1], made[2], delay);
 
     if (n <= oldStars) {
+        if (m_stageBtn != nullptr)
+            m_stageBtn->setData(tier->getStageLevel() - 1);
         m_fButtonCountdown = 0.7f + unlockTime + 0.3f * static_cast<float>(n) + 0.7f;
         return;
     }
@@ -405,6 +408,8 @@ void ResultPanel::setDataItem(ConditionItem* tier, ConditionItem* figures)
     m_fButtonCountdown = delay + rowTime + 0.7f;
 
     data->setLevelStars(tier->getStageLevel(), n);
+    if (m_stageBtn != nullptr)
+        m_stageBtn->setData(tier->getStageLevel() - 1);
     const int next = std::min(std::max(data->getStageLevel(), 1) + 1, kMaxStageLevel);
     if (data->getUnlockedLevel() < next)
         data->setUnlockedLevel(next);

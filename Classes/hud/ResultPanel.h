@@ -13,6 +13,7 @@
 class ConditionItem;
 class PropItemWrapper;
 class SparkleStar;
+class StageLevelButton;
 namespace pf {
 class Button;
 class Node;
@@ -60,6 +61,7 @@ public:
     const std::map<std::string, std::string>& getPendingUnlocks() const { return m_pendingUnlocks; }
     float getButtonCountdown() const { return m_fButtonCountdown; }
     bool getRowsShown() const { return m_bRowsShown; }
+    StageLevelButton* getStageButton() const { return m_stageBtn; }
 
 protected:
     ResultPanel() = default;
@@ -87,6 +89,7 @@ private:
     pf::Sprite* m_title = nullptr;
     pf::Sprite* m_snail = nullptr;
     pf::Button* m_nextBtn = nullptr;
+    StageLevelButton* m_stageBtn = nullptr;
     SparkleStar* m_stars[3] = {nullptr, nullptr, nullptr};
     pf::ParticleSystem* m_starFlower = nullptr;  // held
     pf::ParticleSystem* m_heroGlow = nullptr;    // held

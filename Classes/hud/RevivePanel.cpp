@@ -107,7 +107,15 @@ void RevivePanel::delayHeartBeat(float)
     m_reviveBtn->setEnabled(true);
     applyYoyoAction(m_reviveBtn);
     m_countLabel->setVisible(true);
+    startCountDown();
+}
+
+void RevivePanel::startCountDown()
+{
     m_fSecondsLeft = kCountdownSeconds;
+    // The first number shows at once: the first tick comes a frame later, and the
+    // label must not show what it held before (its initial "0", or the last count).
+    setCountDownTick(static_cast<int>(kCountdownSeconds * 1000.0f) - 1);
     scheduleUpdate();
 }
 
@@ -171,8 +179,7 @@ void RevivePanel::onReturnToMainSceneHandler(pf::EventCustom*)
     // would save and end the run twice.
     if (m_bClosed)
         return;
-    m_fSecondsLeft = kCountdownSeconds;
-    scheduleUpdate();
+    startCountDown();
 }
 
 void RevivePanel::playHeartBeatSound()

@@ -45,6 +45,8 @@ protected:
 
 private:
     void applyYoyoAction(pf::Node* node);
+    // Seconds left back to the full count, its first number shown, ticks on.
+    void startCountDown();
     void playHeartBeatSound();
 
     pf::Button* m_reviveBtn = nullptr;

@@ -85,10 +85,13 @@ void RankingTableView::requestRange(int index, int size)
     msg->addProp("size", size);
     msg->addProp("animalType", GlobalData::getInstance()->getWolfPlayer() ? 2 : 1);
     NetService::getInstance()->postMsg(msg);
-    if (!battle) {
+    // Only the first page after a clear may stand the own row in: a late page
+    // while paging must not put the player at place 1.
+    if (!battle && m_bFirstPageAfterClear) {
         m_bFallbackPending = true;
         m_fFallbackTimer = kFallbackSeconds;
     }
+    m_bFirstPageAfterClear = false;
 }
 
 void RankingTableView::clearRankingList()
@@ -103,6 +106,21 @@ void RankingTableView::clearRankingList()
     m_nLowestRank = kMaxRank;
     m_bReady = false;
     m_bFirstLoad = true;
+    m_bFirstPageAfterClear = true;
+    m_pFallbackRow = nullptr;
+    m_bOrderFromFallback = false;
+}
+
+void RankingTableView::dropFallbackRow()
+{
+    if (m_pFallbackRow == nullptr)
+        return;
+    auto found = m_byRank.find(m_pFallbackRow->rank);
+    if (found != m_byRank.end() && found->second == m_pFallbackRow)
+        m_byRank.erase(found);
+    m_rows.erase(std::remove(m_rows.begin(), m_rows.end(), m_pFallbackRow), m_rows.end());
+    delete m_pFallbackRow;
+    m_pFallbackRow = nullptr;
 }
 
 void RankingTableView::resetList()
@@ -181,10 +199,18 @@ void RankingTableView::handleReply(const pf::Json* root)
                 return;
             }
             // The own order did not bring the new period (its endpoint fails):
-            // take the list's period instead of asking again without end.
+            // take the list's period instead of asking again without end, and
+            // drop the rows of the old one.
             pf::logInfo("RankingTableView: ranking period %d taken from the list", period);
             RankingPanel::s_nLastRankId = period;
+            clearRankingList();
+            m_table->reloadData();
         }
+        m_bFirstPageAfterClear = false;
+        // A page has come: the stand-in own row goes (a place 1 of the page would
+        // have replaced it anyway).
+        dropFallbackRow();
+        int ownRank = 0;
         const pf::Json* ranks = data->getItem("ranks");
         int taken = 0;
         for (const pf::Json* entry = ranks != nullptr && ranks->type == pf::Json::Type::Array ? ranks->child : nullptr;
@@ -205,6 +231,8 @@ void RankingTableView::handleReply(const pf::Json* root)
                 ((entry->getInt("category", 1) * 256) + (entry->getInt("roleLevel", 1) & 0xFF)) & 0xFFFF;
             record->wolfSide = entry->getInt("animal", 1) > 1;
             record->ownEntry = entry->getInt("me", 0) != 0;
+            if (record->ownEntry)
+                ownRank = rank;
             pageHigh = std::max(pageHigh, rank);
             pageLow = std::min(pageLow, rank);
             keepRecord(record);
@@ -212,6 +240,13 @@ void RankingTableView::handleReply(const pf::Json* root)
         m_nRowCount = static_cast<int>(m_rows.size());
         std::stable_sort(m_rows.begin(), m_rows.end(), compareItems);
         reloadKeepingPosition(true);
+        if (m_bOrderFromFallback) {
+            // The fallback claimed place 1: show the page's own row, else the
+            // order of the last own-order reply.
+            m_bOrderFromFallback = false;
+            RankingPanel::m_nMyOrder = ownRank > 0 ? ownRank : m_nOrderBeforeFallback;
+            send(UserEvent::RANK_MY_ORDER, nullptr);
+        }
     }
     m_nLowestRank = std::min(m_nLowestRank, pageLow);
     m_nHighestRank = std::max(m_nHighestRank, pageHigh);
@@ -246,6 +281,8 @@ void RankingTableView::refresh(float dt)
     if (m_fFallbackTimer > 0.0f || !m_bFallbackPending)
         return;
     m_bFallbackPending = false;
+    m_nOrderBeforeFallback = RankingPanel::m_nMyOrder;
+    m_bOrderFromFallback = true;
     RankingPanel::m_nMyOrder = 1;
     GlobalData* data = GlobalData::getInstance();
     const bool wolf = data->getWolfPlayer();
@@ -261,6 +298,8 @@ void RankingTableView::refresh(float dt)
     record->ownEntry = true;
     send(UserEvent::RANK_MY_ORDER, nullptr);
     keepRecord(record);
+    auto kept = m_byRank.find(1);
+    m_pFallbackRow = kept != m_byRank.end() && kept->second == record ? record : nullptr;
     m_nRowCount = static_cast<int>(m_rows.size());
     reloadKeepingPosition(false);
 }

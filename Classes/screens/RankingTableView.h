@@ -39,11 +39,14 @@ public:
     static RankingTableView* create();
     bool init() override;
 
-    // Asks the server for `size` rows from place `index`.
+    // Asks the server for `size` rows from place `index`. The first distance
+    // page asked after a clear arms the own-row fallback; paging does not.
     void requestRange(int index, int size);
     virtual void resetList();
     void clearRankingList();
-    // Per frame, from the panel: runs the own-row fallback.
+    // Per frame, from the panel: runs the own-row fallback. The next page with
+    // data drops the stand-in row and gives the panel the order back (the page's
+    // own row, else the last own-order reply's).
     void refresh(float dt);
     virtual void onGetRankingListHandler(pf::EventCustom* event);
     // The reply handling itself, given the reply's JSON root (may be null).
@@ -78,6 +81,8 @@ protected:
 private:
     // Takes or deletes the record by the mode's rule, replacing a row of its place.
     void keepRecord(RecordItem* record);
+    // Deletes the own row the fallback stood in, when it is still listed.
+    void dropFallbackRow();
     void reloadKeepingPosition(bool firstLoadStep);
     static void send(const std::string& name, void* data);
 
@@ -94,6 +99,12 @@ private:
     bool m_bFirstLoad = true;
     float m_fFallbackTimer = 0.0f;
     bool m_bFallbackPending = false;
+    // No page asked since the last clear: the next request arms the fallback.
+    bool m_bFirstPageAfterClear = true;
+    RecordItem* m_pFallbackRow = nullptr;  // one of the rows, or null
+    // The fallback set the panel's order to 1; the order it replaced.
+    bool m_bOrderFromFallback = false;
+    int m_nOrderBeforeFallback = 1;
     // A period change clears and re-asks once; a later one adopts the list's period.
     bool m_bPeriodReloadSent = false;
 };

@@ -77,6 +77,7 @@ public:
     int getSelectedIndex() const { return m_nIndex; }
     IconButton* getStartButton() const { return m_startButton; }
     IconButton* getVersusButton() const { return m_versusButton; }
+    VersusPanel* getVersusPanel() const { return m_versusPanel; }
     pf::Button* getPrevArrow() const { return m_prevArrow; }
     pf::Button* getNextArrow() const { return m_nextArrow; }
     pf::Button* getLevelUpButton() const { return m_levelUpButton; }

@@ -1,6 +1,7 @@
 // Whole runs, flown by the jump pilot or left to fall: a cleared stage opens the
 // result panel and stores its progress in the settings file, a death runs out
-// into the failure or the ranking panel, and a revive continues the run.
+// into the failure or the ranking panel, a revive continues the run, and a knife
+// hint that the pilot answers at once leaves the knife where it belongs.
 #include "SceneLogic/RunFixture.h"
 
 #include "JumpPilot.h"
@@ -13,6 +14,8 @@
 #include "data/GlobalData.h"
 #include "foundation/UserSetting.h"
 #include "platform/scene/Node.h"
+#include "hud/IconButton.h"
+#include "hud/MainPanel.h"
 #include "hud/RevivePanel.h"
 #include "platform/ui/Button.h"
 #include "platform/scene/Engine.h"
@@ -45,6 +48,15 @@ protected:
         }
         return false;
     }
+    // A rabbit-side run of stage 1 with `revives` in stock, not started yet.
+    static void prepareRabbitStageOne(int revives)
+    {
+        GlobalData* data = GlobalData::getInstance();
+        data->setGameMode(GlobalData::GAME_MODE_STAGE);
+        data->setWolfPlayer(false);
+        data->setStageLevel(1);
+        data->incrNumOfRevives(revives - data->getNumOfRevives());
+    }
     static void spendRevives()
     {
         GlobalData* data = GlobalData::getInstance();
@@ -55,10 +67,7 @@ protected:
 TEST_F(RunPanelsTest, AClearedStageOpensTheResultPanelAndStoresItsProgress)
 {
     GlobalData* data = GlobalData::getInstance();
-    data->setGameMode(GlobalData::GAME_MODE_STAGE);
-    data->setWolfPlayer(false);
-    data->setStageLevel(1);
-    data->incrNumOfRevives(5 - data->getNumOfRevives());
+    prepareRabbitStageOne(5);
     start(RabbitStageLayer::createScene());
     JumpPilot pilot;
     ASSERT_TRUE(runUntil([] { return layer() != nullptr && layer()->getResultPanel() != nullptr; }, 240.0f, &pilot));
@@ -82,13 +91,28 @@ TEST_F(RunPanelsTest, AClearedStageOpensTheResultPanelAndStoresItsProgress)
     EXPECT_GE(reloaded->getUnlockedLevel(), 2);
 }
 
+TEST_F(RunPanelsTest, TheFirstKnifeHintLeavesTheKnifeAtHome)
+{
+    prepareRabbitStageOne(5);
+    GlobalData::getInstance()->setNumOfLeaves(5);
+    GlobalData::setGuideFlags(0);  // a first player: the knife flies in from the centre
+    record(UserEvent::GUIDE_SHOW_USE_ITEM);
+    start(RabbitStageLayer::createScene());
+    MainPanel* hud = MainPanel::peekInstance();
+    ASSERT_NE(hud, nullptr);
+    const pf::Vec2 knifeHome = hud->getKnifeButton()->getPosition();
+    // The pilot uses the knife on the frame the hint shows, in the middle of the fly-in.
+    JumpPilot pilot;
+    ASSERT_TRUE(runUntil([&pilot] { return pilot.getHintsAnswered() > 0; }, 120.0f, &pilot));
+    EXPECT_EQ(countOf(UserEvent::GUIDE_SHOW_USE_ITEM), 1);
+    runUntil([] { return false; }, 2.0f, &pilot);
+    EXPECT_EQ(hud->getGuideType(), MainPanel::HUD_GUIDE_NONE);
+    EXPECT_EQ(hud->getKnifeButton()->getPosition(), knifeHome);
+}
+
 TEST_F(RunPanelsTest, ADeathRunsOutIntoTheFailurePanelOnAStage)
 {
-    GlobalData* data = GlobalData::getInstance();
-    data->setGameMode(GlobalData::GAME_MODE_STAGE);
-    data->setWolfPlayer(false);
-    data->setStageLevel(1);
-    spendRevives();
+    prepareRabbitStageOne(0);
     start(RabbitStageLayer::createScene());
     ASSERT_TRUE(runUntil([] { return layer()->getRevivePanel() != nullptr; }, 120.0f, nullptr));
     ASSERT_TRUE(runUntil([] { return layer()->getFailedPanel() != nullptr; }, 6.0f, nullptr));

@@ -1,5 +1,6 @@
 // Reads every content file of the game data as the game does and checks that
-// the authored tables set what they should and make every reward reachable.
+// the authored tables set what they should and make every reward reachable, and
+// that the plain-colour images are real pictures that dim and lighten the screen.
 #include <gtest/gtest.h>
 
 #include <tinyxml2.h>
@@ -13,6 +14,19 @@
 #include "data/ConditionSet.h"
 #include "data/LevelConfig.h"
 #include "platform/base/Log.h"
+#include "platform/io/FileSystem.h"
+#include "platform/nodes/ImageHeader.h"
+#include "platform/nodes/Sprite.h"
+#include "platform/scene/ColorLayer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/View.h"
+#include "platform/window/PictureWriter.h"
+#include "support/EngineFixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 namespace
 {
@@ -316,5 +330,74 @@ TEST_F(ResourcesContentTest, BothSidesUnlockInTheSameOrder)
                 EXPECT_EQ(r->second, w->second) << level << " " << key;
             }
         }
+    }
+}
+
+namespace
+{
+// The engine drawing the game's own Resources into an offscreen picture.
+class PlainImageTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        pf::FileSystem::getInstance()->setAssetRoot(kResources);
+        pf::View* view = pf::View::create("test", pf::Rect(0, 0, 320.0f, 180.0f));
+        view->setDesignResolutionSize(1280, 720, pf::ResolutionPolicy::SHOW_ALL);
+        pf::Engine::getInstance()->setView(view);
+        m_picture = std::make_unique<pf::PictureWriter>(320, 180);
+        ASSERT_TRUE(m_picture->isReady());
+        pf::Engine::getInstance()->setRenderBackend(m_picture->getBackend());
+    }
+    void TearDown() override
+    {
+        pf::Engine::getInstance()->setRenderBackend(nullptr);
+        m_picture.reset();
+        EngineFixture::TearDown();
+    }
+
+    std::unique_ptr<pf::PictureWriter> m_picture;
+};
+}  // namespace
+
+TEST_F(PlainImageTest, BlackAndWhiteAreSquaresOfOneColourThatDimAndLightenTheScreen)
+{
+    // Drawn as the backdrops are: stretched over the screen at opacity 192, here
+    // over a grey of 128. A placeholder would draw its own colour and caption.
+    struct Row
+    {
+        const char* path;
+        int shade;
+    };
+    const Row rows[] = {{"Images/ui/black.png", 32}, {"Images/ui/white.png", 224}};
+    runScene();
+    scene->addChild(pf::ColorLayer::create(pf::Color4B(128, 128, 128, 255), 1280, 720));
+    for (const Row& row : rows)
+    {
+        std::ifstream in(kResources + "/" + row.path, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(pf::ImageHeader::readPngSize(bytes.data(), bytes.size(), width, height)) << row.path;
+        EXPECT_EQ(width, 64) << row.path;
+        EXPECT_EQ(height, 64) << row.path;
+
+        pf::Sprite* backdrop = pf::Sprite::create(row.path);
+        ASSERT_NE(backdrop, nullptr) << row.path;
+        backdrop->setScale(1280.0f / 64.0f, 720.0f / 64.0f);
+        backdrop->setPosition(640.0f, 360.0f);
+        backdrop->setOpacity(192);
+        scene->addChild(backdrop);
+        steps(1);
+        for (int x = 4; x < 320; x += 39)
+        {
+            for (int y = 4; y < 180; y += 29)
+            {
+                const pf::Color4B pixel = m_picture->pixelAt(x, y);
+                for (int channel : {int(pixel.r), int(pixel.g), int(pixel.b)})
+                    EXPECT_NEAR(channel, row.shade, 4) << row.path << " at " << x << ", " << y;
+            }
+        }
+        backdrop->removeFromParentAndCleanup(true);
     }
 }

@@ -297,6 +297,38 @@ TEST_F(MainPanelTest, ItemHintDimsOnlyTheFirstTime)
     EXPECT_TRUE(hud->getGuideArrow()->isVisible());
 }
 
+TEST_F(MainPanelTest, AnEndedHintPutsItsButtonBackHome)
+{
+    using Type = pf::Widget::TouchEventType;
+    struct Row
+    {
+        bool jump;
+        int framesBeforeUse;  // 1/30 s each: the fly-in takes 1 s
+    };
+    const Row rows[] = {{true, 10}, {false, 10}, {true, 45}, {false, 45}};
+    for (const Row& row : rows) {
+        GlobalData::setGuideFlags(0);
+        GlobalData::getInstance()->setNumOfLeaves(1);
+        MainPanel* hud = attach();
+        IconButton* button = row.jump ? hud->getJumpButton() : hud->getKnifeButton();
+        const pf::Vec2 home = button->getPosition();
+        GlobalData::setPauseBits(3);
+        row.jump ? hud->guideJump1(true) : hud->guideUseItem(true);
+        ASSERT_EQ(button->getPosition(), pf::Vec2(640.0f, 360.0f));
+        frames(row.framesBeforeUse);
+        if (row.jump)
+            hud->jumpCallback2(button, Type::BEGAN);
+        else
+            hud->useItemCallback(button);
+        ASSERT_EQ(hud->getGuideType(), MainPanel::HUD_GUIDE_NONE) << row.jump << " " << row.framesBeforeUse;
+        EXPECT_EQ(button->getPosition(), home) << row.jump << " " << row.framesBeforeUse;
+        frames(40);
+        EXPECT_EQ(button->getPosition(), home) << row.jump << " " << row.framesBeforeUse;
+        if (row.jump)
+            hud->jumpCallback2(button, Type::ENDED);
+    }
+}
+
 TEST_F(MainPanelTest, LetterboxHidesTheControlsAndSurvivesTheRainbowRun)
 {
     GlobalData::setGuideFlags(0x11);

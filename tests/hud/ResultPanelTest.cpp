@@ -8,6 +8,8 @@
 #include "data/GlobalData.h"
 #include "hud/PropItemWrapper.h"
 #include "hud/ResultPanel.h"
+#include "platform/nodes/BitmapLabel.h"
+#include "screens/StageLevelButton.h"
 #include "hud/RewardEffectItem.h"
 #include "hud/SparkleStar.h"
 #include "platform/scene/Engine.h"
@@ -160,6 +162,33 @@ TEST_F(ResultPanelTest, AReClearWithNoMoreStarsGrantsAndStoresNothing)
     bare->setDataItem(item.get(), nullptr);
     EXPECT_EQ(bare->getStar(0), nullptr);
     EXPECT_FLOAT_EQ(bare->getButtonCountdown(), 5.0f);
+}
+
+TEST_F(ResultPanelTest, TheStageBadgeShowsTheTiersStageWithItsStoredStars)
+{
+    // The current stage (3) is not the tier's: the badge follows the tier.
+    struct Row
+    {
+        int storedBefore;
+        int tierStars;
+        int starsShown;
+    };
+    const Row rows[] = {{0, 2, 2}, {3, 2, 3}};
+    GlobalData* data = GlobalData::getInstance();
+    data->setUnlockedLevel(10);
+    for (const Row& row : rows) {
+        data->setLevelStars(7, row.storedBefore);
+        auto item = tier(7, row.tierStars, "coins:10");
+        ResultPanel* panel = open(item.get());
+        StageLevelButton* badge = panel->getStageButton();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->getIndex(), 6) << row.storedBefore;
+        EXPECT_EQ(badge->getNumberLabel()->getString(), "7") << row.storedBefore;
+        EXPECT_FALSE(badge->isLocked()) << row.storedBefore;
+        for (int slot = 0; slot < StageLevelItemBase::kMaxStars; ++slot)
+            EXPECT_EQ(badge->getStar(slot) != nullptr, slot < row.starsShown) << row.storedBefore << " " << slot;
+        panel->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(ResultPanelTest, TheCoinsRateReadsTheNumberAfterItsFirstCharacter)

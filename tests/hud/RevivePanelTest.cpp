@@ -87,6 +87,24 @@ TEST_F(RevivePanelTest, TheCountRunsThreeTwoOneAndEndsTheStageOnce)
     EXPECT_EQ(stageEnds, 1);
 }
 
+TEST_F(RevivePanelTest, TheCountReadsThreeFromItsFirstVisibleFrame)
+{
+    RevivePanel* panel = open();
+    pf::BitmapLabel* label = panel->getCountDownLabel();
+    int frame = 0;
+    while (!label->isVisible() && frame < 60) {
+        frames(1);
+        ++frame;
+    }
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getString(), "3") << "frame " << frame;
+    frames(45);
+    ASSERT_EQ(label->getString(), "2");
+    // Coming back restarts the count: the label reads 3 before the next frame.
+    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::RETURN_TO_MAINSCENE);
+    EXPECT_EQ(label->getString(), "3");
+}
+
 TEST_F(RevivePanelTest, AHugeFrameEndsTheStageOnThatFrameOnly)
 {
     open();

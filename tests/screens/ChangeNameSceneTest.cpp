@@ -232,8 +232,8 @@ TEST_F(ChangeNameSceneTest, BuildsWithTheCurrentNameAndTheWordList)
     ChangeNameScene* layer = open("Ila");
     ASSERT_NE(layer->getTextField(), nullptr);
     EXPECT_EQ(layer->getTextField()->getString(), "Ila");
-    EXPECT_EQ(layer->getWordList().count("admin"), 1u);
-    EXPECT_EQ(layer->getWordList().count("ADMIN"), 1u);
+    EXPECT_EQ(layer->getWordList().count("sysadmin"), 1u);
+    EXPECT_EQ(layer->getWordList().count("SYSADMIN"), 1u);
     ASSERT_EQ(layer->getTrackNodes().size(), 1u);
     // A tap on the field opens the keyboard; one that slides does nothing; one outside closes it.
     pf::InputMethod::getInstance()->setHostKeyboard(true);

@@ -1,5 +1,6 @@
 // The content the meta screens read: the text keys, the forbidden word list in
-// its CR LF form, the shop rows, and a manifest entry for every image named.
+// its CR LF form sparing ordinary names, the shop rows, and a manifest entry for
+// every image named.
 #include "screens/MetaScreenTest.h"
 
 #include "data/GlobalData.h"
@@ -73,13 +74,25 @@ TEST_F(MetaContentTest, TheWordListIsCrLfSeparatedInThreeCasesAndSparesOrdinaryN
         for (const std::string& form : {lower, upper, capital})
             EXPECT_EQ(words.count(form), 1u) << form;
     }
-    for (const char* name : {"zorvane", "Admin", "MODERATOR", "Official", "system"})
+    for (const char* name : {"zorvane", "Sysadmin", "MODERATOR", "Gamemaster", "idiot"})
         EXPECT_EQ(words.count(name), 1u) << name;
     for (const char* name : {"Ila", "Cassandra", "Bob", "Pelle", "Mia", "Sam", "Scunthorpe", "Olivia", "Mohammed",
                              "Wolfgang", "Hannah", "Lucas", "Isadora", "Maximilian"})
         EXPECT_EQ(ChangeNameScene::checkName(std::string(name).substr(0, 10), words), "") << name;
-    for (const char* name : {"TheAdmin", "xZORVANEx", "Moderator1", "sysSystem"})
+    for (const char* name : {"TheSysadmin", "xZORVANEx", "Moderator1", "bigIDIOT"})
         EXPECT_EQ(ChangeNameScene::checkName(name, words), "lblText007") << name;
+
+    // No word sits inside an ordinary word or name (the list's generator keeps to
+    // the same file).
+    std::istringstream ordinary(readFile(std::string(ZORVANE_TEST_FIXTURES) + "/screens/ordinaryNames.txt"));
+    int checked = 0;
+    for (std::string line; std::getline(ordinary, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        ++checked;
+        EXPECT_FALSE(ChangeNameScene::hasSensitiveChars(line, words)) << line;
+    }
+    EXPECT_GE(checked, 300);
 }
 
 TEST_F(MetaContentTest, TheShopSellsItsFourItemsForCoins)

@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/input/TouchEvent.h"
+#include "platform/io/Json.h"
 #include "screens/CustomTableView.h"
 #include "screens/RankingPanel.h"
 #include "screens/RankingTableView.h"
@@ -132,14 +133,14 @@ std::string row(int rank, int dist, bool me, const std::string& name = "")
            (name.empty() ? "p" + std::to_string(rank) : name) + "\",\"animal\":2,\"me\":" + (me ? "1" : "0") + "}";
 }
 
-// 200 players by distance, the player at place 50.
-std::string distancePage(const Hit& hit, int period = 7, int seconds = 100)
+// 200 players by distance, the player at place 50 (marked "me" unless told not).
+std::string distancePage(const Hit& hit, int period = 7, int seconds = 100, bool markMe = true)
 {
     std::string rows;
     const int index = hit.param("index");
     const int size = hit.param("size");
     for (int rank = index; rank < index + size && rank <= 200; ++rank)
-        rows += (rows.empty() ? "" : ",") + row(rank, 100000 - rank * 10, rank == 50);
+        rows += (rows.empty() ? "" : ",") + row(rank, 100000 - rank * 10, markMe && rank == 50);
     return "{\"rankDiffTime\":" + std::to_string(seconds) + ",\"rankId\":" + std::to_string(period) + ",\"ranks\":[" +
            rows + "]}";
 }
@@ -177,6 +178,22 @@ protected:
             if (!channel->isBusy() && channel->getQueueSize() == 0 && channel->getResultCount() == 0)
                 return;
         }
+    }
+
+    // Steps frames until `path` has been asked `count` times in all; the replies
+    // that come meanwhile are handled.
+    void serveUntilAsked(const std::string& path, size_t count)
+    {
+        NetChannel* channel = NetService::getInstance()->getGameChannel();
+        for (int i = 0; i < 40 && server.hits(path).size() < count; ++i) {
+            frames(1, 0.05f);
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (channel->isBusy() && server.hits(path).size() < count && std::chrono::steady_clock::now() < limit) {
+                frames(1, 0.0f);
+                std::this_thread::yield();
+            }
+        }
+        ASSERT_EQ(server.hits(path).size(), count);
     }
 
     RankingPanel* open(int argument)
@@ -289,17 +306,7 @@ TEST_F(RankingTest, TheOwnRowStandsInWhenTheListIsLateAndGivesWayToIt)
     RankingPanel* panel = open(0);
     RankingTableView* list = panel->getList();
     // The own order arrives; the page does not.
-    NetChannel* channel = NetService::getInstance()->getGameChannel();
-    for (int i = 0; i < 40 && server.hits("/api/showdistancerank").empty(); ++i) {
-        frames(1, 0.05f);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (channel->isBusy() && server.hits("/api/showdistancerank").empty() &&
-               std::chrono::steady_clock::now() < limit) {
-            frames(1, 0.0f);
-            std::this_thread::yield();
-        }
-    }
-    ASSERT_EQ(server.hits("/api/showdistancerank").size(), 1u);
+    serveUntilAsked("/api/showdistancerank", 1);
     frames(25, 0.05f);  // past 1.0 s without the page
     ASSERT_EQ(list->getRows().size(), 1u);
     EXPECT_EQ(list->getRows()[0]->rank, 1);
@@ -315,10 +322,111 @@ TEST_F(RankingTest, TheOwnRowStandsInWhenTheListIsLateAndGivesWayToIt)
     });
     server.release("/api/showdistancerank");
     serve();
-    (void)channel;
     ASSERT_EQ(list->getRows().size(), 2u);
     EXPECT_EQ(list->getRows()[0]->name, "first");
     EXPECT_FALSE(list->getRows()[0]->ownEntry);
+}
+
+TEST_F(RankingTest, AFirstPageAfterTheStandInDropsItAndShowsTheOwnPlace)
+{
+    // With the own row marked the order comes from it, else from the own-order reply.
+    for (bool markMe : {true, false}) {
+        server.answer("/api/showdistancerank",
+                      [markMe](const Hit& hit) { return distancePage(hit, 7, 100, markMe); });
+        server.hold("/api/showdistancerank");
+        const size_t asked = server.hits("/api/showdistancerank").size();
+        RankingPanel* panel = open(0);
+        RankingTableView* list = panel->getList();
+        serveUntilAsked("/api/showdistancerank", asked + 1);
+        frames(25, 0.05f);  // past 1.0 s: the own row stands in at place 1
+        ASSERT_EQ(ranks(list), (std::vector<int>{1})) << markMe;
+        ASSERT_EQ(RankingPanel::m_nMyOrder, 1) << markMe;
+
+        server.release("/api/showdistancerank");
+        serve();
+        EXPECT_EQ(ranks(list), (std::vector<int>{48, 49, 50, 51, 52, 53, 54, 55, 56, 57})) << markMe;
+        for (const RecordItem* r : list->getRows())
+            EXPECT_EQ(r->ownEntry, markMe && r->rank == 50) << markMe << " " << r->rank;
+        EXPECT_EQ(RankingPanel::m_nMyOrder, 50) << markMe;
+        EXPECT_EQ(panel->getOrderLabel()->getString(), "50") << markMe;
+        EXPECT_TRUE(panel->getOrderLabel()->isVisible()) << markMe;
+        EXPECT_EQ(panel->getMedal(), nullptr) << markMe;
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(RankingTest, ALatePageWhilePagingClaimsNoPlace)
+{
+    RankingPanel* panel = open(0);
+    serve();
+    RankingTableView* list = panel->getList();
+    ASSERT_EQ(list->getRows().size(), 10u);
+    frames(60, 0.05f);  // the board has dropped in
+
+    server.hold("/api/showdistancerank");
+    drag(list, 700.0f);
+    serveUntilAsked("/api/showdistancerank", 2);
+    frames(25, 0.05f);  // past 1.0 s without the page below
+    EXPECT_FALSE(list->isFallbackPending());
+    EXPECT_EQ(RankingPanel::m_nMyOrder, 50);
+    EXPECT_EQ(panel->getOrderLabel()->getString(), "50");
+    EXPECT_EQ(panel->getMedal(), nullptr);
+    EXPECT_EQ(ranks(list).front(), 48);
+    EXPECT_EQ(list->getRows().size(), 10u);
+
+    server.release("/api/showdistancerank");
+    serve();
+    EXPECT_EQ(list->getRows().size(), 20u);
+    EXPECT_EQ(RankingPanel::m_nMyOrder, 50);
+}
+
+TEST_F(RankingTest, AnotherPeriodAfterTheReloadReplacesTheRowsWithoutAsking)
+{
+    int changes = 0;
+    pf::Engine::getInstance()->getEventDispatcher()->addCustomListener(UserEvent::RANK_ID_CHANGE,
+                                                                      [&changes](pf::EventCustom*) { ++changes; });
+    RankingPanel::s_nLastRankId = 7;
+    RankingTableView* list = RankingTableView::create();
+    m_scene->addChild(list);
+    auto reply = [list](int period, int from) {
+        std::string rows;
+        for (int rank = from; rank < from + 10; ++rank)
+            rows += (rows.empty() ? "" : ",") + row(rank, 100000 - rank * 10, false);
+        pf::Json* root =
+            pf::Json::parse("{\"data\":{\"rankId\":" + std::to_string(period) + ",\"ranks\":[" + rows + "]}}");
+        list->handleReply(root);
+        pf::Json::dispose(root);
+    };
+    NetChannel* channel = NetService::getInstance()->getGameChannel();
+    const size_t queued = channel->getQueueSize();
+    reply(7, 1);
+    ASSERT_EQ(list->getRows().size(), 10u);
+    reply(9, 1);  // a new period: cleared, the panel asked to reload
+    EXPECT_TRUE(list->getRows().empty());
+    EXPECT_EQ(changes, 1);
+    reply(9, 1);  // the own order did not bring it: the list's period is taken
+    EXPECT_EQ(list->getRows().size(), 10u);
+    EXPECT_EQ(RankingPanel::s_nLastRankId, 9);
+
+    reply(11, 21);
+    EXPECT_EQ(ranks(list), (std::vector<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
+    EXPECT_EQ(list->getLowestRank(), 21);
+    EXPECT_EQ(RankingPanel::s_nLastRankId, 11);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(channel->getQueueSize(), queued);
+}
+
+TEST_F(RankingTest, AReplyKeepsAtMostTenRows)
+{
+    server.answer("/api/showdistancerank", [](const Hit&) {
+        std::string rows;
+        for (int rank = 1; rank <= 14; ++rank)
+            rows += (rows.empty() ? "" : ",") + row(rank, 100000 - rank * 10, false);
+        return "{\"rankId\":7,\"ranks\":[" + rows + "]}";
+    });
+    RankingPanel* panel = open(0);
+    serve();
+    EXPECT_EQ(ranks(panel->getList()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST_F(RankingTest, ANewPeriodReloadsOnceAndAFailingOwnOrderCannotLoopIt)

@@ -10,10 +10,15 @@
 #include "data/LevelConfigDataItem.h"
 #include "hud/IconButton.h"
 #include "hud/PropItemWrapper.h"
+#include "hud/QuitPanel.h"
+#include "hud/VersusPanel.h"
+#include "net/NetChannel.h"
 #include "net/NetService.h"
+#include "platform/input/KeyCode.h"
 #include "platform/nodes/BitmapLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "screens/EntryScene.h"
 #include "screens/UpgradePanel.h"
@@ -210,6 +215,50 @@ TEST_F(UpgradePanelTest, HintsGoFromTheArrowsToTheLevelUp)
     EXPECT_NE(GlobalData::getGuideFlags() & UpgradePanel::kArrowHint, 0u);
     stepFor(0.6f);
     EXPECT_EQ(layer->getGuide().getTarget(), layer->getLevelUpButton());
+}
+
+TEST_F(UpgradePanelTest, TheVersusWaitCoversThePanelsAndLetsTheExitConfirmationThrough)
+{
+    ZorvaneGame::getInstance();
+    const bool wolf = data->getWolfPlayer();
+    data->setPhysicalPower(wolf ? data->getWolfCategory() : data->getRabbitCategory(), wolf, 1000);
+    UpgradePanel* layer = open();
+    layer->showVersusPanel(true);
+    VersusPanel* versus = layer->getVersusPanel();
+    ASSERT_NE(versus, nullptr);
+    pf::Node* fight = find<IconButton>(versus->getWindow()->getChildByTag(4609));
+    ASSERT_NE(fight, nullptr);
+    const pf::Size size = fight->getContentSize();
+    const pf::Vec2 fightAt = fight->convertToWorldSpace(pf::Vec2(size.width * 0.5f, size.height * 0.5f));
+    const pf::Vec2 closeAt = versus->getWindow()->convertToWorldSpace(pf::Vec2(546.0f, 346.0f));
+    const size_t queued = NetService::getInstance()->getGameChannel()->getQueueSize();
+
+    tap(fightAt);
+    SpriteBase* waiting = layer->getWaitingPanel();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(NetService::getInstance()->getGameChannel()->getQueueSize(), queued + 1);
+    for (pf::Node* panel : layer->getPanelRoot()->getChildren()) {
+        if (panel != waiting) {
+            EXPECT_LT(panel->getLocalZOrder(), waiting->getLocalZOrder());
+        }
+    }
+    // Neither the close button nor a second fight reaches the versus panel.
+    tap(closeAt);
+    tap(fightAt);
+    EXPECT_EQ(layer->getVersusPanel(), versus);
+    EXPECT_EQ(NetService::getInstance()->getGameChannel()->getQueueSize(), queued + 1);
+
+    // The back key's exit confirmation comes over the wait and can be cancelled.
+    GlobalData::setPauseFlags(0);
+    dispatcher()->dispatchKey(pf::KeyCode::KEY_BACK, false);
+    SpriteBase* quit = layer->getQuitPanel();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_GT(quit->getLocalZOrder(), waiting->getLocalZOrder());
+    tap(0.65f * GlobalData::sScreenWidth, 270.0f);
+    EXPECT_EQ(layer->getQuitPanel(), nullptr);
+    EXPECT_FALSE(QuitPanel::s_bHasQuitPanel);
+    EXPECT_EQ(layer->getWaitingPanel(), waiting);
+    EXPECT_EQ(layer->getVersusPanel(), versus);
 }
 
 } // namespace

@@ -116,8 +116,8 @@ TEST_F(PanelSlotsTest, EachSlotHoldsOnePanelAtItsZOrder)
         {"quick-buy", [](SceneLayerBase* l, bool s) { l->showQuickBuyPanel(s); }, [](SceneLayerBase* l) { return l->getQuickBuyPanel(); }, 790, false},
         {"ranking", [](SceneLayerBase* l, bool s) { l->showRankingPanel(s); }, [](SceneLayerBase* l) { return l->getRankingPanel(); }, 790, true},
         {"pause", [](SceneLayerBase* l, bool s) { l->showPausePanel(s); }, [](SceneLayerBase* l) { return l->getPausePanel(); }, 900, true},
-        {"quit", [](SceneLayerBase* l, bool s) { l->showQuitPanel(s, 0); }, [](SceneLayerBase* l) { return l->getQuitPanel(); }, 999, true},
-        {"waiting", [](SceneLayerBase* l, bool s) { l->showWaitingPanel(s, 1.0f, {}, 0, 0); }, [](SceneLayerBase* l) { return l->getWaitingPanel(); }, 900, true},
+        {"quit", [](SceneLayerBase* l, bool s) { l->showQuitPanel(s, 0); }, [](SceneLayerBase* l) { return l->getQuitPanel(); }, 1001, true},
+        {"waiting", [](SceneLayerBase* l, bool s) { l->showWaitingPanel(s, 1.0f, {}, 0, 0); }, [](SceneLayerBase* l) { return l->getWaitingPanel(); }, 1000, true},
     };
     for (const SlotCase& c : cases) {
         c.show(layer, false);  // hiding an empty slot does nothing

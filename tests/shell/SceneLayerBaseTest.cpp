@@ -202,7 +202,7 @@ TEST_F(SceneLayerBaseTest, BackKeyOpensTheQuitPanelOverWhateverWasPaused)
     EXPECT_EQ(GlobalData::getPauseFlags(), 11u);
     ASSERT_NE(layer->getQuitPanel(), nullptr);
     EXPECT_EQ(layer->getQuitPanel()->getParent(), layer->getPanelRoot());
-    EXPECT_EQ(layer->getQuitPanel()->getLocalZOrder(), 999);
+    EXPECT_EQ(layer->getQuitPanel()->getLocalZOrder(), 1001);
     EXPECT_TRUE(QuitPanel::s_bHasQuitPanel);
     EXPECT_EQ(QuitPanel::s_nPauseFlags, 0u);
     EXPECT_TRUE(layer->getBlurFlag());
