@@ -33,15 +33,7 @@ protected:
     void SetUp() override
     {
         RunFixture::SetUp();
-        // The coin sound's throttle reads this clock.
         Coin::resetForTests();
-        Coin::setClockForTests([this] { return m_clock; });
-    }
-    void TearDown() override
-    {
-        Coin::setClockForTests(nullptr);
-        Coin::resetForTests();
-        RunFixture::TearDown();
     }
     void startEndless(bool wolf)
     {
@@ -54,8 +46,6 @@ protected:
             frames(1);
         ASSERT_FALSE(GlobalData::sbWaitForFirstLanding);
     }
-
-    double m_clock = 100.0;
 };
 
 TEST_F(HeroHooksRunTest, PowerModesShowTheLetterboxOfTheRunsHud)
@@ -143,7 +133,6 @@ TEST_F(HeroHooksRunTest, CoinsTheHeroPicksUpPlayTheCoinSound)
         const std::vector<int> before = pf::AudioEngine::getAudioIds();
         bool heard = false;
         for (int i = 0; i < 30 && !heard; ++i) {
-            m_clock += 1.0;
             frames(1);
             for (int id : pf::AudioEngine::getAudioIds()) {
                 if (std::find(before.begin(), before.end(), id) == before.end() &&
