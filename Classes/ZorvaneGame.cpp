@@ -294,6 +294,9 @@ void ZorvaneGame::onGetRivalInfoHandler(pf::EventCustom* event)
         rival.kills = data->getInt("targetKill", 0);
         rival.rank = data->getInt("targetRank", 999999);
     }
+    // An exit confirmation opened over the wait goes with the screen; left open,
+    // its flags would hold the versus run and its next pause.
+    QuitPanel::popQuitPanel();
     changeScene(GlobalData::getInstance()->getWolfPlayer() ? SCENE_WOLF_VERSUS : SCENE_RABBIT_VERSUS);
 }
 

@@ -434,10 +434,16 @@ void MainPanel::onAddedToStage()
             m_letterbox->removeFromParentAndCleanup(false);
         }
     } else if (m_letterbox->getParent() != nullptr) {
-        m_bSuperModeShown = true;
-        m_letterbox->setVisible(true);
-        m_topBar->setEnabled(true);
-        m_bottomBar->setEnabled(true);
+        if (!m_letterbox->isVisible()) {
+            // Hidden by the rainbow run: shown again on return.
+            m_bSuperModeShown = true;
+            m_letterbox->setVisible(true);
+            m_topBar->setEnabled(true);
+            m_bottomBar->setEnabled(true);
+        } else if (!m_bSuperModeShown) {
+            // Still sliding out: no buff is left to want it, so it ends here.
+            finishHidingSuperModeMask();
+        }
     }
 
     m_coinCounter->reset();
@@ -901,6 +907,15 @@ void MainPanel::showSuperModeMask(bool show)
     m_topBar->runAction(pf::EaseSineIn::create(pf::MoveTo::create(0.3f, pf::Vec2(sw / 2.0f, sh + 45.0f))));
     m_bottomBar->runAction(pf::Sequence::create(pf::EaseSineIn::create(pf::MoveTo::create(0.3f, pf::Vec2(sw / 2.0f, -45.0f))),
                                                 pf::Call::create([this] { removeSuperModeMask(); })));
+}
+
+void MainPanel::finishHidingSuperModeMask()
+{
+    m_topBar->stopAllActions();
+    m_bottomBar->stopAllActions();
+    m_topBar->setPosition(GlobalData::sScreenWidth / 2.0f, GlobalData::sScreenHeight + 45.0f);
+    m_bottomBar->setPosition(GlobalData::sScreenWidth / 2.0f, -45.0f);
+    removeSuperModeMask();
 }
 
 void MainPanel::removeSuperModeMask()

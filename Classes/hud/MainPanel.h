@@ -147,6 +147,8 @@ private:
     void removeGuideText();
     void removeCoolDownTimers();
     void resumeFromGuide();
+    // Ends a slide-out at once: bars off screen, container detached.
+    void finishHidingSuperModeMask();
     static void sendJump(int phase);
 
     pf::BitmapLabel* m_coinsLabel = nullptr;

@@ -22,15 +22,11 @@
 #include "units/PlayerBase.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 const char* const Coin::kCoinFrame = "Images/specie.png";
 const char* const Coin::kGemFrame = "Images/gem.png";
 const char* const Coin::kSound = "Audio/coin.wav";
-double Coin::s_dLastTimeStamp = 0.0;
-double Coin::s_dFlyTimeStamp = 0.0;
-Coin::Clock Coin::s_clock;
 
 namespace {
 constexpr float kAimLift = 60.0f;
@@ -40,6 +36,9 @@ constexpr float kMinLength = 0.01f;
 constexpr float kCounterInset = 48.0f;
 const char* const kDelayRemoveKey = "coin_delay_remove";
 }
+
+double Coin::s_dLastTimeStamp = Coin::kNeverStamped;
+double Coin::s_dFlyTimeStamp = Coin::kNeverStamped;
 
 Coin::Coin(int autoAttract, int kind)
     : m_nAutoAttract(autoAttract)
@@ -203,23 +202,13 @@ void Coin::playSoundEffect()
 
 double Coin::now()
 {
-    if (s_clock) {
-        return s_clock();
-    }
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Coin::setClockForTests(const Clock& clock)
-{
-    s_clock = clock;
+    return pf::Engine::getInstance()->getGameTime();
 }
 
 void Coin::resetForTests()
 {
-    s_clock = nullptr;
-    s_dLastTimeStamp = 0.0;
-    s_dFlyTimeStamp = 0.0;
+    s_dLastTimeStamp = kNeverStamped;
+    s_dFlyTimeStamp = kNeverStamped;
 }
 
 pf::Vec2 trackPointOnScreen(const pf::Node* node)

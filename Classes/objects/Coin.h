@@ -9,7 +9,6 @@
 #include "platform/nodes/Sprite.h"
 
 #include <cstdint>
-#include <functional>
 
 class Coin : public pf::Sprite
 {
@@ -26,9 +25,9 @@ public:
     static const char* const kSound;     // "Audio/coin.wav"
     static constexpr double kThrottle = 0.1;
     static constexpr float kHiddenCountDelay = 0.15f;
-
-    // Seconds of the clock the throttles read.
-    using Clock = std::function<double()>;
+    // The stamp of a throttle that has not fired yet: game time starts at 0 and
+    // the first call passes.
+    static constexpr double kNeverStamped = -1.0;
 
     // `autoAttract` non-zero: pulled without the magnet; `kind` non-zero: a gem.
     // Autoreleased; null when the frame is in no loaded sheet.
@@ -67,10 +66,9 @@ public:
     // length when that is above 0.01) at `length` px from the magnet point.
     static pf::Vec2 magnetVelocity(const pf::Vec2& direction, float length);
 
+    // The game time the throttles read (the engine's stepped clock), seconds.
     static double now();
-    // Tests: the clock of the throttles (null restores the wall clock), and both
-    // stamps back to 0.
-    static void setClockForTests(const Clock& clock);
+    // Tests: both stamps back to before the first frame.
     static void resetForTests();
 
     static double s_dLastTimeStamp;
@@ -86,8 +84,6 @@ private:
     unsigned m_nIndex = 0;
     pf::Rect m_pickRect;
     bool m_bGotCount = false;
-
-    static Clock s_clock;
 };
 
 // The screen point of a node on the scrolling track: its parent's offset less

@@ -155,7 +155,7 @@ void BossBase::onBossStoneEffectHandler(pf::EventCustom* event)
 
 void BossBase::playHitSoundEffect()
 {
-    // The game's wall clock (a test installs its own).
+    // Game time, as the coin throttles read it.
     const double now = Coin::now();
     if (now > lastHitSoundTime + kHitSoundGap) {
         lastHitSoundTime = now;

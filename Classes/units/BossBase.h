@@ -56,6 +56,6 @@ protected:
     float targetScreenX;
     float hp = kMaxHP;
     float jumpCountdown = 0.0f;
-    double lastHitSoundTime = 0.0;
+    double lastHitSoundTime = -1.0; // game time; below 0 so that the first hit sounds
     int stoneCounter = 0;
 };

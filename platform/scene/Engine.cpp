@@ -288,6 +288,7 @@ void Engine::step(float dt)
         return;
     }
     m_deltaTime = std::max(0.0f, dt);
+    m_gameTime += m_deltaTime;
     ++m_totalFrames;
     finishTransition(false);
     applyPendingSwitch();
@@ -384,6 +385,7 @@ void Engine::resetForTests()
     engine->m_headless->setRecording(false);
     engine->m_animationInterval = 1.0f / 30.0f;
     engine->m_deltaTime = 0.0f;
+    engine->m_gameTime = 0.0;
     engine->m_totalFrames = 0;
     engine->m_animating = true;
     engine->m_endRequested = false;

@@ -88,6 +88,8 @@ public:
     unsigned getTotalFrames() const { return m_totalFrames; }
     // The dt of the last frame that advanced.
     float getDeltaTime() const { return m_deltaTime; }
+    // Game time: the seconds of every frame that advanced, 0 before the first.
+    double getGameTime() const { return m_gameTime; }
 
     // --- services -----------------------------------------------------------
     Scheduler* getScheduler() const { return m_scheduler.get(); }
@@ -140,6 +142,7 @@ private:
 
     float m_animationInterval = 1.0f / 30.0f;
     float m_deltaTime = 0.0f;
+    double m_gameTime = 0.0;
     unsigned m_totalFrames = 0;
     bool m_animating = true;
     bool m_endRequested = false;

@@ -1,8 +1,10 @@
 // The heroes' calls into the HUD and the coins as a real run connects them:
 // the letterbox of the power modes on the run's own HUD, shown and hidden when
-// they run out, and the coin sound when the hero picks up coins.
+// they run out (and gone from a run replayed while it slides out), and the coin
+// sound when the hero picks up coins.
 #include "SceneLogic/RunFixture.h"
 
+#include "SceneLogic/BrakmoorSceneLayer.h"
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/RabbitInfinity.h"
 #include "SceneLogic/TerrainBase.h"
@@ -10,7 +12,9 @@
 #include "SceneWrapper.h"
 #include "data/ColumnWord.h"
 #include "data/GlobalData.h"
+#include "hud/IconButton.h"
 #include "hud/MainPanel.h"
+#include "hud/PausePanel.h"
 #include "objects/Coin.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Engine.h"
@@ -29,15 +33,7 @@ protected:
     void SetUp() override
     {
         RunFixture::SetUp();
-        // The coin sound's throttle reads this clock.
         Coin::resetForTests();
-        Coin::setClockForTests([this] { return m_clock; });
-    }
-    void TearDown() override
-    {
-        Coin::setClockForTests(nullptr);
-        Coin::resetForTests();
-        RunFixture::TearDown();
     }
     void startEndless(bool wolf)
     {
@@ -50,8 +46,6 @@ protected:
             frames(1);
         ASSERT_FALSE(GlobalData::sbWaitForFirstLanding);
     }
-
-    double m_clock = 100.0;
 };
 
 TEST_F(HeroHooksRunTest, PowerModesShowTheLetterboxOfTheRunsHud)
@@ -85,6 +79,44 @@ TEST_F(HeroHooksRunTest, PowerModesShowTheLetterboxOfTheRunsHud)
     }
 }
 
+TEST_F(HeroHooksRunTest, ARunRestartedWhileTheBarsSlideOutStartsWithoutTheLetterbox)
+{
+    // Frames after the power mode ends until the replay: the first while the
+    // bars still slide out, the last after they are gone.
+    for (int late : {0, 4, 12}) {
+        SCOPED_TRACE(late);
+        startEndless(true);
+        MainPanel* hud = MainPanel::peekInstance();
+        ASSERT_NE(hud, nullptr);
+        PlayerBase* hero = core()->getPlayer();
+        hero->addBuffEx(BUFF_GIANT, 0.2f, 0, 0);
+        for (int i = 0; i < 30 && hero->hasBuff(BUFF_GIANT); ++i)
+            frames(1);
+        ASSERT_FALSE(hero->hasBuff(BUFF_GIANT));
+        frames(late);
+
+        // Pause, then replay from the pause panel.
+        hud->pauseCallback(nullptr);
+        frames(1);
+        auto* pause = static_cast<PausePanel*>(layer()->getPausePanel());
+        ASSERT_NE(pause, nullptr);
+        BrakmoorSceneLayer* before = layer();
+        pause->replayCallback(nullptr);
+        frames(1);
+        ASSERT_NE(layer(), before);
+        EXPECT_EQ(hud->getSuperModeShowState(), 0);
+        frames(15);
+        EXPECT_EQ(hud->getSuperModeShowState(), 0);
+        EXPECT_EQ(hud->getLetterbox()->getParent(), nullptr);
+        EXPECT_TRUE(hud->getButtonContainer()->isVisible());
+        EXPECT_TRUE(hud->getJumpButton()->isVisible());
+        // The controls answer again: the pause button pauses the new run.
+        hud->pauseCallback(nullptr);
+        EXPECT_TRUE(GlobalData::anyPauseBitSet(GlobalData::PAUSE_BIT_PANEL));
+        GlobalData::setPauseFlags(0);
+    }
+}
+
 TEST_F(HeroHooksRunTest, CoinsTheHeroPicksUpPlayTheCoinSound)
 {
     for (bool wolf : {false, true}) {
@@ -101,7 +133,6 @@ TEST_F(HeroHooksRunTest, CoinsTheHeroPicksUpPlayTheCoinSound)
         const std::vector<int> before = pf::AudioEngine::getAudioIds();
         bool heard = false;
         for (int i = 0; i < 30 && !heard; ++i) {
-            m_clock += 1.0;
             frames(1);
             for (int id : pf::AudioEngine::getAudioIds()) {
                 if (std::find(before.begin(), before.end(), id) == before.end() &&

@@ -8,6 +8,7 @@
 #include "objects/TestPlayer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/actions/MoveBy.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/nodes/Sprite.h"
 
@@ -24,7 +25,6 @@ protected:
     {
         ObjectTest::SetUp();
         AtlasImage::createAtlasImage("Configs/gameItem_atlas.plist");
-        Coin::setClockForTests([this] { return m_now; });
         recordInt(UserEvent::HIT_NPC);
         recordInt(UserEvent::GET_COIN_ANIMATION);
         m_effectLayer = makeEffectLayer();
@@ -55,18 +55,16 @@ protected:
         return coin;
     }
 
-    // The coin array's frame: update every coin, then the engine; the clock moves on.
+    // The coin array's frame: update every coin, then the engine.
     void coinFrames(int frames, const std::vector<Coin*>& coins)
     {
         stepFrames(frames, [this, coins](float dt) {
             for (Coin* coin : coins) {
                 coin->update(dt);
             }
-            m_now += dt;
         });
     }
 
-    double m_now = 100.0;
     pf::Node* m_effectLayer = nullptr;
     pf::Sprite* m_array = nullptr;
 };
@@ -122,10 +120,9 @@ TEST_F(CoinsAndGoldTest, OnlyOneFlightStartsPerTenthOfASecondTheOthersAreCounted
     Coin* second = coinAt(64.0f, 0.0f);
     Coin* third = coinAt(128.0f, 0.0f);
     *static_cast<int*>(first->getUserData()) = 1; // touched, as the pick test would
-    coinFrames(1, {first}); // the flight starts at 100.0
-    m_now = 100.05;
+    coinFrames(1, {first}); // the flight starts at game time 0
     *static_cast<int*>(second->getUserData()) = 1;
-    coinFrames(1, {first, second}); // 0.05 s later: inside the window
+    coinFrames(1, {first, second}); // one frame later: inside the window
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(second->getTouchState(), 2);
@@ -199,11 +196,15 @@ TEST_F(CoinsAndGoldTest, CoinSoundsAskedForWithinATenthOfASecondPlayOnce)
         return count;
     };
     GlobalData::getInstance()->setEnableSound(1);
-    Coin::playSoundEffect();
-    m_now += 0.05;
+    // The throttle reads game time: frames of game time, not the wall clock.
+    pf::Engine* engine = pf::Engine::getInstance();
+    ASSERT_EQ(engine->getGameTime(), 0.0);
+    Coin::playSoundEffect(); // the first one plays at once
+    EXPECT_EQ(coinSounds(), 1);
+    engine->step(0.05f);
     Coin::playSoundEffect();
     EXPECT_EQ(coinSounds(), 1);
-    m_now += 0.06;
+    engine->step(0.06f);
     Coin::playSoundEffect();
     EXPECT_EQ(coinSounds(), 2);
 }

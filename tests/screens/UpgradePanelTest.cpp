@@ -1,14 +1,19 @@
 // The role upgrade screen: figures on a small grade fixture, the saved category,
-// the routing of start by mode, the energy refusal, level-ups and the carousel.
+// the routing of start by mode, the energy refusal, level-ups and the carousel,
+// and a versus start whose wait had the exit confirmation over it.
 #include "screens/MetaScreenTest.h"
 
+#include "SceneLogic/RabbitVersus.h"
 #include "SceneWrapper.h"
+#include "UserEvent.h"
 #include "ZorvaneGame.h"
 #include "data/GlobalData.h"
 #include "data/LevelConfig.h"
 #include "data/LevelConfigDataCategory.h"
 #include "data/LevelConfigDataItem.h"
+#include "data/VersusData.h"
 #include "hud/IconButton.h"
+#include "hud/MainPanel.h"
 #include "hud/PropItemWrapper.h"
 #include "hud/QuitPanel.h"
 #include "hud/VersusPanel.h"
@@ -22,6 +27,7 @@
 #include "platform/scene/Scene.h"
 #include "screens/EntryScene.h"
 #include "screens/UpgradePanel.h"
+#include "support/GameTestSupport.h"
 
 #include <vector>
 
@@ -259,6 +265,47 @@ TEST_F(UpgradePanelTest, TheVersusWaitCoversThePanelsAndLetsTheExitConfirmationT
     EXPECT_FALSE(QuitPanel::s_bHasQuitPanel);
     EXPECT_EQ(layer->getWaitingPanel(), waiting);
     EXPECT_EQ(layer->getVersusPanel(), versus);
+}
+
+TEST_F(UpgradePanelTest, AnExitConfirmationOpenWhenTheHandshakeEndsLeavesTheVersusRunPlayable)
+{
+    ZorvaneGame::getInstance();
+    ZorvaneGame::registerScene(SCENE_RABBIT_VERSUS, [] { return static_cast<pf::Scene*>(RabbitVersus::createScene()); });
+    data->setGameMode(GlobalData::GAME_MODE_VERSUS);
+    data->setWolfPlayer(false);
+    data->setPhysicalPower(data->getRabbitCategory(), false, 1000);
+    // The pause flags the back key finds: none (the confirmation's close clears
+    // every flag) or a held run (it clears its own flag only).
+    for (unsigned found : {0u, 3u}) {
+        SCOPED_TRACE(found);
+        UpgradePanel* layer = open();
+        layer->onClickStartBtnCallback(nullptr);
+        ASSERT_NE(layer->getWaitingPanel(), nullptr);
+        // The back key over the wait; the handshake then completes underneath.
+        GlobalData::setPauseFlags(found);
+        dispatcher()->dispatchKey(pf::KeyCode::KEY_BACK, false);
+        ASSERT_NE(layer->getQuitPanel(), nullptr);
+        ASSERT_TRUE(QuitPanel::s_bHasQuitPanel);
+        sendReply(UserEvent::QUERY_MYVERSUS_ORDER, "{\"rt\":0}");
+        sendReply(UserEvent::START_VERSUS_GAME, "{\"rt\":0,\"data\":{\"battleId\":31}}");
+        sendReply(UserEvent::GET_NEW_RIVAL_INFO, "{\"rt\":0,\"data\":{}}");
+        frames(1);
+        auto* versus = GameTestSupport::runningLayer<RabbitVersus>();
+        ASSERT_NE(versus, nullptr);
+
+        stepFor(1.0f);
+        EXPECT_EQ(GlobalData::getPauseFlags(), 0u);
+        EXPECT_FALSE(QuitPanel::s_bHasQuitPanel);
+        EXPECT_EQ(versus->getQuitPanel(), nullptr);
+        const float left = VersusData::getInstance()->getTimeLeft();
+        stepFor(1.0f);
+        EXPECT_LT(VersusData::getInstance()->getTimeLeft(), left) << "the versus clock runs";
+        // The HUD's pause opens the pause menu alone.
+        MainPanel::getInstance()->pauseCallback(nullptr);
+        EXPECT_NE(versus->getPausePanel(), nullptr);
+        EXPECT_EQ(versus->getQuitPanel(), nullptr);
+        GlobalData::setPauseFlags(0);
+    }
 }
 
 } // namespace

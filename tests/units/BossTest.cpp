@@ -7,7 +7,6 @@
 #include "UnitsFixture.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
-#include "objects/Coin.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/io/FileSystem.h"
@@ -81,7 +80,6 @@ protected:
         GlobalData::bRainbowMode = true;
         GlobalData::rainbowDistance = 0.0f;
         GlobalData::sbWaitForFirstLanding = false;
-        Coin::setClockForTests([this]() { return m_clock; });
         world.reset(new UnitTestWorld(m_scene));
         recordIntEvent(UserEvent::ADD_COIN_EFFECT);
         recordIntEvent(UserEvent::SKILL_HIT_ENEMY);
@@ -110,7 +108,6 @@ protected:
     void frames(int count)
     {
         for (int i = 0; i < count; ++i) {
-            m_clock += kFrame;
             world->frame(kFrame);
         }
     }
@@ -121,7 +118,6 @@ protected:
     }
 
     std::unique_ptr<UnitTestWorld> world;
-    double m_clock = 100.0;
 };
 
 TEST_F(BossTest, FreshBossesStartAsTheTablesSay)

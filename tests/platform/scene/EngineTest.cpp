@@ -109,6 +109,25 @@ TEST_F(EngineTest, StoppedAnimationAdvancesNothing)
     EXPECT_EQ(engine->getTotalFrames(), 2u);
 }
 
+TEST_F(EngineTest, GameTimeSumsTheFramesThatAdvanced)
+{
+    Engine* engine = Engine::getInstance();
+    engine->runWithScene(pf::Scene::create());
+    EXPECT_EQ(engine->getGameTime(), 0.0);
+    engine->step(0.25f);
+    engine->step(-1.0f); // counts as 0
+    engine->step(0.5f);
+    EXPECT_DOUBLE_EQ(engine->getGameTime(), 0.75);
+    engine->stopAnimation();
+    engine->step(10.0f);
+    EXPECT_DOUBLE_EQ(engine->getGameTime(), 0.75);
+    engine->startAnimation();
+    engine->step(0.25f);
+    EXPECT_DOUBLE_EQ(engine->getGameTime(), 1.0);
+    Engine::resetForTests();
+    EXPECT_EQ(engine->getGameTime(), 0.0);
+}
+
 TEST_F(EngineTest, EndTerminatesCleanlyAtTheNextStep)
 {
     Engine* engine = Engine::getInstance();
