@@ -158,11 +158,15 @@ protected:
                 break;  // before the pilot's replay
             runner.step();
             // The server's reply comes on the HTTP client's thread: wait for it
-            // frame by frame (bounded by the wall clock above).
+            // with the run held while a request is out (bounded by the wall clock
+            // above). The message service's own clock goes on meanwhile, so that
+            // a pause it takes after a slow or failed exchange ends.
+            NetChannel* channel = NetService::getInstance()->getGameChannel();
             while (stageEnds == 0 && cycle().rivalTimer <= 3.0f && !cycle().rivalReady &&
+                   (channel->isBusy() || channel->getQueueSize() > 0 || channel->getResultCount() > 0) &&
                    std::chrono::steady_clock::now() < deadline) {
                 pf::Engine::getInstance()->step(0.0f);
-                NetService::getInstance()->advance(0.0f);
+                NetService::getInstance()->advance(kFrame);
             }
         }
         // The finish goes out once: a few frames, then its request is waited
