@@ -330,6 +330,16 @@ void ParticleSystem::draw(RenderBackend& renderer, const AffineTransform& nodeTo
         }
         originToWorld = getNodeToParentTransform().invert().concat(nodeToWorld);
     }
+    if (!renderer.needsGeometry()) { // counted, not worked out
+        DrawQuad counted;
+        counted.texture = m_texture;
+        counted.textureRect = Rect(Vec2::ZERO, m_texture->getContentSize());
+        counted.blend = m_blendAdditive ? BlendMode::Additive : BlendMode::Normal;
+        for (size_t i = 0; i < m_particles.size(); ++i) {
+            renderer.drawQuad(counted);
+        }
+        return;
+    }
     const uint8_t opacity = getVisitOpacity();
     const Color3B tint = getVisitColor();
     const Size textureSize = m_texture->getContentSize();

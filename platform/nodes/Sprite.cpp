@@ -193,6 +193,10 @@ void Sprite::draw(RenderBackend& renderer, const AffineTransform& nodeToWorld) {
     DrawQuad quad;
     quad.texture = m_texture;
     quad.textureRect = m_rect;
+    if (!renderer.needsGeometry()) {
+        renderer.drawQuad(quad);
+        return;
+    }
     quad.corners[0] = nodeToWorld.apply(Vec2(0.0f, 0.0f));
     quad.corners[1] = nodeToWorld.apply(Vec2(w, 0.0f));
     quad.corners[2] = nodeToWorld.apply(Vec2(w, h));

@@ -40,6 +40,7 @@ public:
     void beginClip(const Vec2* worldPolygon, size_t pointCount, bool inverted) override;
     void endClip() override;
     void endFrame() override;
+    bool needsGeometry() const override { return m_recording; }
 
     // Takes effect from the next frame on; reset() leaves it as it is.
     void setRecording(bool recording) { m_recording = recording; }

@@ -78,6 +78,9 @@ public:
     }
     virtual void endClip() {}
     virtual void endFrame() = 0;
+    // False when the backend only counts what it is handed: a node may then hand
+    // its quads without working out their corners and look.
+    virtual bool needsGeometry() const { return true; }
 };
 
 } // namespace pf

@@ -17,6 +17,7 @@ public:
     void beginClip(const Vec2* worldPolygon, size_t pointCount, bool inverted) override;
     void endClip() override;
     void endFrame() override;
+    bool needsGeometry() const override { return m_first.needsGeometry() || m_second.needsGeometry(); }
 
 private:
     RenderBackend& m_first;

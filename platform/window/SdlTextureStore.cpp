@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -138,13 +139,20 @@ void SdlTextureStore::dropScaled()
 SDL_Texture* SdlTextureStore::scaled(SDL_Texture* texture, const SDL_Rect& from, int w, int h, bool horizontal,
                                      bool vertical)
 {
-    // About sixteen full 1280 x 720 screens.
-    constexpr long kBudget = 16L * 1280 * 720;
+    // Four full 1280 x 720 screens (about 14 MiB).
+    constexpr long kBudget = 4L * 1280 * 720;
     if (w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0 || long(w) * h > kBudget) {
         return nullptr;
     }
     const auto key = std::make_tuple(texture, from.x, from.y, from.w, from.h, w, h,
                                      (horizontal ? 1 : 0) | (vertical ? 2 : 0));
+    // Sizes seen once pile up under a zoom: forget them now and then.
+    constexpr size_t kMostSizes = 4096;
+    if (m_scaled.size() >= kMostSizes) {
+        for (auto it = m_scaled.begin(); it != m_scaled.end();) {
+            it = it->second.texture == nullptr ? m_scaled.erase(it) : std::next(it);
+        }
+    }
     Scaled& entry = m_scaled[key];
     if (entry.texture != nullptr || ++entry.requests < 2) {
         return entry.texture;
@@ -158,8 +166,7 @@ SDL_Texture* SdlTextureStore::scaled(SDL_Texture* texture, const SDL_Rect& from,
         return nullptr;
     }
     if (m_scaledPixels + long(w) * h > kBudget) {
-        dropScaled();
-        return nullptr; // asked for again, it is made then
+        return nullptr; // full: drawn scaled each time, as before any copy
     }
     // The part, mirrored, at its own size; then scaled as the renderer scales a copy.
     SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, source->format->format);

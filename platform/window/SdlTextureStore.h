@@ -49,8 +49,8 @@ public:
     // The part `from` (in texture pixels) of a texture this store made, mirrored as
     // asked, scaled to w x h: made once the same size has been asked for a second
     // time, so a size that changes every frame (a zoom) costs no copies; null
-    // until then, or when it cannot be made. The scaled copies share a pixel
-    // budget; going over it drops them all.
+    // until then, or when it cannot be made. The copies share a pixel budget:
+    // once it is spent, no more are made until clear().
     SDL_Texture* scaled(SDL_Texture* texture, const SDL_Rect& from, int w, int h, bool horizontal, bool vertical);
     // Releases every texture; they are made again on next use.
     void clear();

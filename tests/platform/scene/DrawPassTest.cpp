@@ -8,6 +8,7 @@
 
 #include "platform/nodes/ClippingNode.h"
 #include "platform/nodes/DrawNode.h"
+#include "platform/nodes/ParticleSystem.h"
 #include "platform/nodes/ProgressNode.h"
 #include "platform/nodes/Sprite.h"
 #include "platform/nodes/SystemLabel.h"
@@ -90,11 +91,17 @@ TEST_F(DrawPassTest, FramesOfAStillSceneAllocateNothing)
     EXPECT_EQ(backend().getTextCount(), 1u);
 }
 
-// Unless a test asks for records, the headless backend counts and keeps nothing.
+// Unless a test asks for records, the headless backend counts and keeps nothing,
+// and nodes hand it their quads without working them out.
 TEST_F(DrawPassTest, WithoutRecordingTheBackendOnlyCounts)
 {
     runScene();
     scene->addChild(pf::Sprite::createWithTexture(texture("post")));
+    pf::ParticleSystem* sparks = pf::ParticleSystem::createWithTotalParticles(3);
+    sparks->setEmissionRate(1000.0f);
+    sparks->setLife(100.0f);
+    sparks->setTexture(texture("spark"));
+    scene->addChild(sparks);
     pf::DrawNode* shapes = pf::DrawNode::create();
     shapes->drawDot(pf::Vec2(5, 5), 3.0f, pf::Color4F(1, 1, 1, 1));
     scene->addChild(shapes);
@@ -107,11 +114,12 @@ TEST_F(DrawPassTest, WithoutRecordingTheBackendOnlyCounts)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recording ? "recording" : "counting");
         headless.setRecording(c.recording);
+        EXPECT_EQ(headless.needsGeometry(), c.recording);
         steps(1);
-        EXPECT_EQ(headless.getQuadCount(), 1u);
+        EXPECT_EQ(headless.getQuadCount(), 4u); // the sprite and three sparks
         EXPECT_EQ(headless.getPrimitiveCount(), 1u);
         EXPECT_EQ(headless.getTextCount(), 1u);
-        EXPECT_EQ(headless.getQuads().size(), c.kept);
+        EXPECT_EQ(headless.getQuads().size(), 4 * c.kept);
         EXPECT_EQ(headless.getPrimitives().size(), c.kept);
         EXPECT_EQ(headless.getTexts().size(), c.kept);
     }
