@@ -336,7 +336,22 @@ SceneWrapper* BrakmoorSceneLayer::wrapNewLayer(BrakmoorSceneLayer* (*make)())
 void BrakmoorSceneLayer::replaceWith(SceneWrapper* scene)
 {
     if (scene != nullptr)
-        pf::Engine::getInstance()->replaceScene(scene);
+        pf::Engine::getInstance()->replaceStack(scene);
+}
+
+bool BrakmoorSceneLayer::restartCoveredRun(pf::EventCustom* event)
+{
+    pf::Engine* engine = pf::Engine::getInstance();
+    for (size_t i = engine->getSceneCount(); i-- > 0;) {
+        for (pf::Node* child : engine->getScene(i)->getChildren()) {
+            if (auto* run = dynamic_cast<BrakmoorSceneLayer*>(child)) {
+                run->onRestartGameHandler(event);
+                return true;
+            }
+        }
+    }
+    pf::logError("BrakmoorSceneLayer: a restart with no run layer on the stack is ignored");
+    return false;
 }
 
 void BrakmoorSceneLayer::scheduleDelayedStart()

@@ -62,6 +62,11 @@ public:
     int getBgdMusicKind() const override { return 1; }
 
     CoreScene* getSceneNode() const { return m_sceneNode; }
+
+    // A replay or next asked for inside a bonus run: the run layer nearest the
+    // top of the stack restarts as it would on its own (which replaces the
+    // whole stack). False when no scene holds a run layer.
+    static bool restartCoveredRun(pf::EventCustom* event);
     bool isItemGuidePending() const { return m_bItemGuidePending; }
 
 protected:
@@ -96,7 +101,8 @@ protected:
         delete static_cast<BrakmoorSceneLayer*>(layer);
         return nullptr;
     }
-    // Replaces the running scene with scene when there is one.
+    // Replaces the whole scene stack with scene when there is one: a restart
+    // asked for from a bonus run leaves nothing of the covered run.
     static void replaceWith(SceneWrapper* scene);
     // Calls delayStartGame once after kStartDelay.
     void scheduleDelayedStart();

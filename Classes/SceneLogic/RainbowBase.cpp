@@ -1,6 +1,7 @@
 #include "SceneLogic/RainbowBase.h"
 
 #include "SceneLogic/BgdLayerScale.h"
+#include "SceneLogic/BrakmoorSceneLayer.h"
 #include "SceneLogic/SceneObjectBase.h"
 #include "SceneLogic/XBody.h"
 #include "SceneLogic/XWorld.h"
@@ -128,6 +129,11 @@ bool RainbowBase::init()
     listenToCustomEvent(UserEvent::STAGE_BEGIN, [this](pf::EventCustom* e) { onStageBeginHandler(e); });
     listenToCustomEvent(UserEvent::STAGE_END, [this](pf::EventCustom* e) { onStageEndHandler(e); });
     return true;
+}
+
+void RainbowBase::onRestartGameHandler(pf::EventCustom* event)
+{
+    BrakmoorSceneLayer::restartCoveredRun(event);
 }
 
 void RainbowBase::placePlayer(PlayerBase* player, float x)

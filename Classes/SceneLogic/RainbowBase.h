@@ -52,6 +52,9 @@ public:
     void resumeGame() override;
     void fadeInBgdMusic(float dt) override;
     void fadeOutBgdMusic(float dt) override;
+    // A replay or next from a panel shown here restarts the run this one
+    // covers, whose own handler hears nothing while covered.
+    void onRestartGameHandler(pf::EventCustom* event) override;
 
     // Contact listener: never registered with a world here.
     void BeginContact(b2Contact*) override {}

@@ -56,6 +56,9 @@ public:
     Scene* getRunningScene() const { return m_running; }
     // Scenes on the stack, pending switches included.
     size_t getSceneCount() const { return m_scenes.size(); }
+    // The scene at `index` from the bottom of the stack (pending switches
+    // included); null out of range.
+    Scene* getScene(size_t index) const { return index < m_scenes.size() ? m_scenes[index] : nullptr; }
 
     // --- view ---------------------------------------------------------------
     // Retained. Without a view the sizes below are zero.

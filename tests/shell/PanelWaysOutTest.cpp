@@ -8,7 +8,9 @@
 #include "SceneLayerBase.h"
 #include "SceneLogic/BrakmoorSceneLayer.h"
 #include "SceneLogic/RabbitInfinity.h"
+#include "SceneLogic/RabbitStageLayer.h"
 #include "SceneLogic/RainbowBase.h"
+#include "SceneLogic/VsBossBase.h"
 #include "UserEvent.h"
 #include "ZorvaneGame.h"
 #include "data/ConditionItem.h"
@@ -69,6 +71,17 @@ bool onAnEndlessRun()
     return on<RabbitInfinity>();
 }
 
+// A fresh stage run of the level the row started on, or of the one after.
+bool onStageOne()
+{
+    return on<RabbitStageLayer>() && GlobalData::getInstance()->getStageLevel() == 1;
+}
+
+bool onStageTwo()
+{
+    return on<RabbitStageLayer>() && GlobalData::getInstance()->getStageLevel() == 2;
+}
+
 std::string nameOf(const ::testing::TestParamInfo<WayOut>& info)
 {
     std::string name = info.param.name;
@@ -105,17 +118,18 @@ protected:
         ASSERT_NE(ScreenProbe::topLayer<BrakmoorSceneLayer>(), nullptr);
     }
 
-    // Pushes the rainbow run over the run on top and marks the covered run, so
-    // that its cleanup shows in the log.
-    void pushBonusRun()
+    // Pushes the bonus run of `kind` (0 rainbow, 1 boss) over the run on top
+    // and marks the covered run, so that its cleanup shows in the log.
+    template <class Bonus = RainbowBase>
+    void pushBonusRun(int kind = 0)
     {
         auto* run = ScreenProbe::topLayer<BrakmoorSceneLayer>();
         ASSERT_NE(run, nullptr);
         run->getContentNode()->addChild(RecordingNode::create("run", &m_log));
-        run->changeScene(0);
-        for (int i = 0; i < 60 && ScreenProbe::topLayer<RainbowBase>() == nullptr; ++i)
+        run->changeScene(kind);
+        for (int i = 0; i < 60 && ScreenProbe::topLayer<Bonus>() == nullptr; ++i)
             frames(1);
-        ASSERT_NE(ScreenProbe::topLayer<RainbowBase>(), nullptr);
+        ASSERT_NE(ScreenProbe::topLayer<Bonus>(), nullptr);
         ASSERT_EQ(pf::Engine::getInstance()->getSceneCount(), 2u);
     }
 
@@ -213,16 +227,43 @@ TEST_P(BonusRunWaysOut, LeaveNothingBehind)
     EXPECT_NE(std::find(m_log.begin(), m_log.end(), "run:cleanup"), m_log.end()) << "the covered run is still alive";
 }
 
+// The boss run hears no stage end (its hero's death ends the boss run itself):
+// one sent meanwhile opens no panel, and the boss run hands back the run it
+// covers, still going.
+TEST_F(PanelWaysOutTest, StageEndInsideABossRunOpensNoPanel)
+{
+    const WayOut stage{"stage run", SCENE_RABBIT_STAGE, 1, Panel::Failure, "", onStageOne, 1, false};
+    ASSERT_NO_FATAL_FAILURE(startRun(stage));
+    ASSERT_NO_FATAL_FAILURE(pushBonusRun<VsBossBase>(1));
+    pf::Engine::getInstance()->getEventDispatcher()->dispatchCustomEvent(UserEvent::STAGE_END);
+    frames(30);
+    auto* boss = ScreenProbe::topLayer<VsBossBase>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getFailedPanel(), nullptr);
+    EXPECT_EQ(boss->getResultPanel(), nullptr);
+    for (int i = 0; i < 1500 && ScreenProbe::topLayer<BrakmoorSceneLayer>() == nullptr; ++i)
+        frames(1);
+    auto* run = ScreenProbe::topLayer<BrakmoorSceneLayer>();
+    ASSERT_NE(run, nullptr) << "the boss run did not end";
+    EXPECT_EQ(pf::Engine::getInstance()->getSceneCount(), 1u);
+    EXPECT_EQ(run->getFailedPanel(), nullptr);
+    EXPECT_EQ(run->getResultPanel(), nullptr);
+}
+
 const WayOut kWaysOut[] = {
     {"pause menu home", SCENE_RABBIT_STAGE, 1, Panel::Pause, "home", on<UpgradePanel>, 1, true},
     {"pause menu shop", SCENE_RABBIT_STAGE, 1, Panel::Pause, "shop", on<BrakmoorShop>, 2, false},
     {"pause menu select", SCENE_RABBIT_STAGE, 1, Panel::Pause, "select", on<EntryScene>, 1, true},
+    {"pause menu replay", SCENE_RABBIT_STAGE, 1, Panel::Pause, "replay", onStageOne, 1, true},
     {"pause menu home in the endless run", SCENE_RABBIT_INFINITY, 1, Panel::Pause, "home", on<UpgradePanel>, 1, false},
     {"result home", SCENE_RABBIT_STAGE, 1, Panel::Result, "home", on<UpgradePanel>, 1, true},
+    {"result replay", SCENE_RABBIT_STAGE, 1, Panel::Result, "replay", onStageOne, 1, true},
+    {"result next", SCENE_RABBIT_STAGE, 1, Panel::Result, "next", onStageTwo, 1, true},
     {"condition home", SCENE_RABBIT_STAGE, 2, Panel::Condition, "home", on<UpgradePanel>, 1, false},
     {"condition shop", SCENE_RABBIT_STAGE, 2, Panel::Condition, "shop", on<BrakmoorShop>, 2, false},
     {"failure home", SCENE_RABBIT_STAGE, 1, Panel::Failure, "home", on<UpgradePanel>, 1, true},
     {"failure select", SCENE_RABBIT_STAGE, 1, Panel::Failure, "select", on<EntryScene>, 1, true},
+    {"failure replay", SCENE_RABBIT_STAGE, 1, Panel::Failure, "replay", onStageOne, 1, true},
     {"ranking home", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "home", on<SelectRole>, 1, true},
     {"ranking replay", SCENE_RABBIT_INFINITY, 1, Panel::Ranking, "replay", onAnEndlessRun, 1, true},
 };

@@ -201,10 +201,14 @@ TEST_F(SceneSwitchTest, PushAndPopKeepTheStack)
     steps(1);
     EXPECT_EQ(engine->getSceneCount(), 2u);
     EXPECT_EQ(engine->getRunningScene(), b);
+    EXPECT_EQ(engine->getScene(0), a);
+    EXPECT_EQ(engine->getScene(1), b);
+    EXPECT_EQ(engine->getScene(2), nullptr);
     engine->popScene();
     steps(1);
     EXPECT_EQ(engine->getSceneCount(), 1u);
     EXPECT_EQ(engine->getRunningScene(), a);
+    EXPECT_EQ(engine->getScene(1), nullptr);
     EXPECT_TRUE(a->isRunning());
 
     log.clear();
