@@ -29,18 +29,23 @@ public:
     // metrics from it when made, so set it first.
     static void useDesignView();
 
+    // The first child of `node` of type T, or null.
+    template <class T>
+    static T* firstChildOf(pf::Node* node)
+    {
+        if (node == nullptr)
+            return nullptr;
+        for (pf::Node* child : node->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+        }
+        return nullptr;
+    }
     // The running scene's first child of type T (a screen's layer), or null.
     template <class T>
     static T* runningLayer()
     {
         pf::Engine* engine = pf::Engine::peekInstance();
-        pf::Scene* scene = engine != nullptr ? engine->getRunningScene() : nullptr;
-        if (scene == nullptr)
-            return nullptr;
-        for (pf::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<T*>(child))
-                return layer;
-        }
-        return nullptr;
+        return firstChildOf<T>(engine != nullptr ? engine->getRunningScene() : nullptr);
     }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Types.h"
+#include "support/GameTestSupport.h"
 #include "platform/scene/Scene.h"
 
 namespace pf {
@@ -28,13 +29,7 @@ public:
     template <class T>
     static T* firstChildOf(pf::Node* node)
     {
-        if (node == nullptr)
-            return nullptr;
-        for (pf::Node* child : node->getChildren()) {
-            if (T* found = dynamic_cast<T*>(child))
-                return found;
-        }
-        return nullptr;
+        return GameTestSupport::firstChildOf<T>(node);
     }
 
     // The first node called `name` in a depth-first walk of `root` (itself
