@@ -35,6 +35,12 @@ files as the game loads them):
   one five-stage block to the next; rocks appear from stage 3, snails from 5, crows
   from 8, frogs from 11, two-column gaps from 6 (stage 1's tutorial gap aside);
   mushrooms (the rainbow entry) and power pickups from 3.
+- The first take-off (gap, stump or rock) within 18 columns after a stage's power
+  pickup is no two-column gap: the wolf's self-steered power mode does not jump one
+  before its first planned jump. No snail's stretch of ground (up to the next gap,
+  step, stump or rock) ends in a two-column gap: a snail at its edge leaves no
+  take-off. From stage 26 on, where most chasers outrun a new hero, a gourd pickup
+  lies at least every 16 columns.
 - Stage 1 (the tutorial): before x 5888 four jumps at least 1024 px apart: a
   one-column gap, a two-column gap at one height, then a gap and a single stump;
   clear ground to 8192 for the item hint; knife pickups beyond; no creatures, rocks
@@ -425,7 +431,113 @@ def make_stage(n):
         place_arrays(course, rng, sum(coins_of(s) for s in course.arrays) + 1, lo, hi, ROW_SLOTS)
     placed = place_arrays(course, rng, need, lo, hi, ROW_SLOTS + BLOCK_SLOTS, gems=gems)
     assert placed >= need, (n, placed, need)
+    # The fixes below draw from generators of their own, so a stage that needs
+    # none stays as it was laid.
+    clear_power_runs(course, random.Random(n * 7919 + 1), lo + 1, hi - 1)
+    if n > OUTRUN_STAGE:
+        space_gourds(course, random.Random(n * 7919 + 2), lo + 1, hi - 1)
+    clear_snail_runs(course, random.Random(n * 7919 + 3), lo + 1, hi - 1)
     return course
+
+
+# A power pickup starts the wolf's self-steered mode (8 s, the jump button gone);
+# until its first planned jump it takes only jumps one jump reaches, so the first
+# take-off ahead of the pickup within that reach must not be a two-column gap.
+POWER_REACH = 18  # columns: 8 s at 562 px/s, and some
+POWER_KINDS = (IDX["wing"], IDX["apple"])
+
+
+def pickup_room(course, c):
+    """Flat ground with room for one more object and no hazard on or beside it."""
+    return (course.flat(c) and len(course.objects[c]) < 6
+            and not any(c + d in course.hazard_cols for d in (-1, 0, 1)))
+
+
+def blocked(course, c):
+    """A stump or a rock stands on column c."""
+    return any((w & 4095) - 2000 in (IDX["stump"], IDX["rock"]) for w in course.objects[c])
+
+
+def first_take_off(course, c):
+    """The first gap (1 or 2 by width) or stump/rock (0) after column c within the reach, or None."""
+    for k in range(c + 1, min(course.ncols(), c + 1 + POWER_REACH)):
+        if course.ground[k] == 0:
+            return 2 if k + 1 < course.ncols() and course.ground[k + 1] == 0 else 1
+        if blocked(course, k):
+            return 0
+    return None
+
+
+def clear_power_runs(course, rng, lo, hi):
+    for c in range(course.ncols()):
+        words = [w for w in course.objects[c] if (w & 4095) - 2000 in POWER_KINDS]
+        if not words or first_take_off(course, c) != 2:
+            continue
+        spots = [k for k in range(lo, hi) if pickup_room(course, k) and not course.busy[k]
+                 and first_take_off(course, k) != 2]
+        assert spots, "no room for a power pickup"
+        k = rng.choice(spots)
+        for w in words:
+            course.objects[c].remove(w)
+            course.put(k, w & 4095, course.top(k) + 60)
+        course.busy[k] = True
+
+
+# A snail crawls to and fro over its stretch of ground and turns at its ends; one
+# standing at the near edge of a two-column gap leaves no room to take off for the
+# double jump that gap needs. A stretch with a snail ends elsewhere.
+def stretch_end(course, c):
+    """The first column right of c that ends c's stretch: a gap, a step, a stump or a rock."""
+    k = c + 1
+    while k < course.ncols() and course.ground[k] == course.ground[c] and not blocked(course, k):
+        k += 1
+    return k
+
+
+def ends_in_two_gap(course, c):
+    k = stretch_end(course, c)
+    return k + 1 < course.ncols() and course.ground[k] == 0 and course.ground[k + 1] == 0
+
+
+def clear_snail_runs(course, rng, lo, hi):
+    snail = 2000 + IDX["snail"]
+    for c in range(course.ncols()):
+        words = [w for w in course.objects[c] if (w & 4095) == snail]
+        if not words or not ends_in_two_gap(course, c):
+            continue
+        spots = [k for k in range(lo, hi) if course.flat(k) and not course.objects[k]
+                 and not any(k + d in course.hazard_cols for d in (-2, -1, 0, 1, 2)) and not ends_in_two_gap(course, k)]
+        assert spots, "no room for a snail"
+        free = [k for k in spots if not any(course.busy[k + d] for d in (-1, 0, 1))]
+        k = rng.choice(free or spots)
+        for w in words:
+            course.objects[c].remove(w)
+        course.hazard_cols.discard(c)
+        course.hazard(k, "snail")
+        course.hazards -= 1  # moved, not added
+        course.busy[k - 1] = course.busy[k + 1] = True
+
+
+# From stage 26 most chasers run faster than a new hero: the course hands out a
+# gourd at least every GOURD_SPACING columns, so that a run without items can keep
+# it off.
+OUTRUN_STAGE = 25
+GOURD_SPACING = 16
+
+
+def space_gourds(course, rng, lo, hi):
+    last = lo - 1
+    for c in range(lo, hi):
+        if any((w & 4095) - 2000 == IDX["stone"] for w in course.objects[c]):
+            last = c
+        elif c - last >= GOURD_SPACING:
+            spots = [k for k in range(last + 1, c + 1) if pickup_room(course, k)]
+            assert spots, ("no room for a gourd", last, c)
+            late = [k for k in spots if k >= last + GOURD_SPACING // 2] or spots
+            free = [k for k in late if not course.busy[k]]
+            k = rng.choice(free or late)
+            course.pickup(k, "stone")
+            last = k
 
 
 def stage_xml(n, course, width, comment):

@@ -5,11 +5,10 @@
 // and the unlocked stage are in the settings file after each stage and come
 // back after a relaunch.
 //
-// The normal run plays the campaign in slices that ctest runs side by side;
-// each slice starts from the data a player has who cleared the stages before
-// it with one star. ZORVANE_CAMPAIGN=full plays each side from fresh data in
-// one piece (the tutorial first):
-//   ZORVANE_CAMPAIGN=full ./tests/test_SceneLogic --gtest_filter='Campaign*Whole*'
+// The campaign is played in slices that ctest runs side by side; each slice
+// starts from the data a player has who cleared the stages before it with two
+// stars. Each side is also played from fresh data in one piece (the tutorial
+// first). Under the sanitizers only a short slice of each side runs.
 #include "SceneLogic/RunFixture.h"
 
 #include "AppDelegate.h"
@@ -30,7 +29,6 @@
 #include <chrono>
 #include <ostream>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -73,14 +71,12 @@ bool unlocked(const tagUNLOCK& unlock, bool wolf)
     return hasItem(unlock.what);
 }
 
-// A slice of one side's campaign. A slice with a stage the pilot does not yet
-// clear plays only in the whole run (ZORVANE_CAMPAIGN=full).
+// A slice of one side's campaign.
 struct tagSLICE
 {
     bool wolf;
     int first;
     int last;
-    bool wholeRunOnly = false;
 };
 
 void PrintTo(const tagSLICE& slice, std::ostream* out)
@@ -317,16 +313,8 @@ public:
     }
 };
 
-bool wholeCampaign()
-{
-    const char* mode = std::getenv("ZORVANE_CAMPAIGN");
-    return mode != nullptr && std::strcmp(mode, "full") == 0;
-}
-
 TEST_P(CampaignSliceTest, EveryStageIsClearedAndKept)
 {
-    if (GetParam().wholeRunOnly && !wholeCampaign())
-        GTEST_SKIP() << "the pilot does not yet clear every stage of this slice; ZORVANE_CAMPAIGN=full plays it";
     run(GetParam());
 }
 
@@ -338,10 +326,10 @@ INSTANTIATE_TEST_SUITE_P(Slices, CampaignSliceTest,
 INSTANTIATE_TEST_SUITE_P(Slices, CampaignSliceTest,
                          testing::Values(tagSLICE{false, 1, 5}, tagSLICE{false, 6, 10}, tagSLICE{false, 11, 15},
                                          tagSLICE{false, 16, 20}, tagSLICE{false, 21, 25}, tagSLICE{false, 26, 30},
-                                         tagSLICE{false, 31, 35}, tagSLICE{false, 36, 40}, tagSLICE{false, 41, 45, true},
+                                         tagSLICE{false, 31, 35}, tagSLICE{false, 36, 40}, tagSLICE{false, 41, 45},
                                          tagSLICE{true, 1, 5}, tagSLICE{true, 6, 10}, tagSLICE{true, 11, 15},
                                          tagSLICE{true, 16, 20}, tagSLICE{true, 21, 25}, tagSLICE{true, 26, 30},
-                                         tagSLICE{true, 31, 35, true}, tagSLICE{true, 36, 40}, tagSLICE{true, 41, 45}),
+                                         tagSLICE{true, 31, 35}, tagSLICE{true, 36, 40}, tagSLICE{true, 41, 45}),
                          sliceName);
 #endif
 
@@ -369,8 +357,9 @@ TEST_F(CampaignTest, BothBonusRunsOfEachSideFromARealStage)
 // Both sides from fresh data, stage 1 to 45 in one piece, rabbit side first.
 TEST_F(CampaignTest, TheWholeCampaignFromFreshData)
 {
-    if (!wholeCampaign())
-        GTEST_SKIP() << "ZORVANE_CAMPAIGN=full plays it";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the normal build plays it; the sanitizers play the short slices";
+#endif
     for (bool wolf : {false, true}) {
         const auto began = std::chrono::steady_clock::now();
         const tagTALLY tally = play(wolf, 1, kLastStage);

@@ -387,3 +387,75 @@ TEST_F(CourseContentTest, TheFirstStageTeachesTheJumpsAndTheItem)
     for (unsigned code : {2006u, 2013u, 2015u, 2016u, 2003u, 2021u, 4048u, 4049u})
         EXPECT_EQ(course.codes[code], 0) << code;
 }
+
+// A power pickup (wing, or an apple on the wolf side) sets the wolf hero to
+// jump by its own plan with the jump button gone; until its first planned jump
+// that plan takes only what one jump reaches, so the first take-off within the
+// mode's 8 s must not be a two-column gap. A snail crawls its stretch to and
+// fro: one at the near edge of a two-column gap leaves no room to take off for
+// the double jump. From stage 26 on most chasers outrun a new hero: a gourd lies
+// at least every 16 columns between run-up and run-out.
+TEST_F(CourseContentTest, PowerPickupsSnailsAndGourdsLeaveEveryStagePlayable)
+{
+    const int kPowerReach = 18 * 256;
+    const int kGourdSpacing = 16 * 256;
+    for (int n = 2; n <= kNumStages; ++n)
+    {
+        Course course = load(n);
+        if (!course.data)
+            continue;
+        int lastGourd = 7 * 256;
+        for (int x = 0; x < course.width; x += 256)
+        {
+            bool power = false;
+            bool gourd = false;
+            const unsigned* words = course.column(x);
+            for (int i = 2; i < 8; ++i)
+            {
+                const unsigned code = ColumnWord::code(words[i]);
+                power = power || code == 2008 || code == 2017;
+                gourd = gourd || code == 2007;
+            }
+            if (gourd)
+            {
+                if (n > 25)
+                {
+                    EXPECT_LE(x - lastGourd, kGourdSpacing) << n << " no gourd before " << x;
+                }
+                lastGourd = x;
+            }
+            if (std::any_of(words + 2, words + 8, [](unsigned w) { return ColumnWord::code(w) == 2006; }))
+            {
+                // A snail's stretch: to the next gap, step, stump or rock.
+                int end = x + 256;
+                while (end < course.width && course.ground(end) == course.ground(x) &&
+                       !std::any_of(course.column(end) + 2, course.column(end) + 8, [](unsigned w) {
+                           return ColumnWord::code(w) == 2005 || ColumnWord::code(w) == 2015;
+                       }))
+                    end += 256;
+                EXPECT_FALSE(end + 256 < course.width && course.ground(end) == 0 && course.ground(end + 256) == 0)
+                    << n << ": the snail at " << x << " crawls to the edge of a two-column gap at " << end;
+            }
+            if (!power)
+                continue;
+            for (int k = x + 256; k < std::min(course.width, x + 256 + kPowerReach); k += 256)
+            {
+                if (course.ground(k) == 0)
+                {
+                    EXPECT_NE(course.ground(k + 256), 0u) << n << ": a power pickup at " << x
+                                                          << " leads into a two-column gap at " << k;
+                    break;
+                }
+                const unsigned* ahead = course.column(k);
+                if (std::any_of(ahead + 2, ahead + 8, [](unsigned w) {
+                        return ColumnWord::code(w) == 2005 || ColumnWord::code(w) == 2015;
+                    }))
+                    break;
+            }
+        }
+        if (n > 25)
+        {
+            EXPECT_LE(course.width - 1024 - 256 - lastGourd, kGourdSpacing) << n << " no gourd at the end";
+        }
+    }
+}
