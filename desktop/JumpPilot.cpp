@@ -10,6 +10,9 @@
 #include "SceneLogic/TerrainBase.h"
 #include "SceneLogic/VsBossBase.h"
 #include "data/GlobalData.h"
+#include "data/LevelConfig.h"
+#include "data/LevelConfigDataCategory.h"
+#include "data/LevelConfigDataItem.h"
 #include "hud/ConditionPanel.h"
 #include "hud/IconButton.h"
 #include "hud/MainPanel.h"
@@ -23,15 +26,20 @@
 #include "platform/input/KeyCode.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "screens/BrakmoorShop.h"
 #include "screens/ChooseMode.h"
+#include "screens/EntryScene.h"
 #include "screens/LoginReward.h"
 #include "screens/NewerTask.h"
 #include "screens/RankingPanel.h"
 #include "screens/SelectRole.h"
+#include "screens/StageLevelCell.h"
+#include "screens/UpgradePanel.h"
 #include "units/tagPARABOLA_NODE.h"
 #include "units/EnemyBase.h"
 #include "units/PlayerBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,6 +52,9 @@ constexpr float kBlockAhead = 230.0f; // the same before a stump, a rock or a st
 constexpr float kCreatureAhead = 260.0f;  // and before a snail or frog coming on
 constexpr int kPanelWait = 15;        // frames after a panel or menu tap
 constexpr int kThrowWait = 12;        // frames between two throws of the boss run
+constexpr int kSlideWait = 30;        // frames after a carousel or page arrow, past the slide
+constexpr int kRoleCategories = 3;    // the categories that have levels
+constexpr int kStagesPerPage = 9;     // cells on one page of the stage selection
 constexpr int kLastStage = 45;
 
 // Touch ids apart from those a host's pointer uses: one for the held jump, one
@@ -148,6 +159,39 @@ int itemStock(int button)
     return data->getNumOfLeaves();
 }
 
+// The highest role category of the side that is open to play.
+int bestCategory(bool wolf)
+{
+    GlobalData* data = GlobalData::getInstance();
+    for (int category = kRoleCategories; category > 1; --category) {
+        if (data->isRoleCategoryUnlocked(category, wolf) && data->getRoleCategoryLevel(category, wolf) > 0)
+            return category;
+    }
+    return 1;
+}
+
+// The coins the next level of the category costs; 0 at its top level.
+int nextLevelCost(int category, bool wolf)
+{
+    const LevelConfigDataCategory* record = LevelConfig::getInstance()->getCategory(category, wolf);
+    const int level = GlobalData::getInstance()->getRoleCategoryLevel(category, wolf);
+    if (record == nullptr || level <= 0 || level >= static_cast<int>(record->rows.size()))
+        return 0;
+    return record->rows[static_cast<size_t>(level)]->cost;
+}
+
+// Worth a visit to the upgrade screen: the best category is not the one in
+// use, or the coins pay for its next level.
+bool upgradeWanted()
+{
+    GlobalData* data = GlobalData::getInstance();
+    const bool wolf = data->getWolfPlayer();
+    const int best = bestCategory(wolf);
+    const int chosen = wolf ? data->getWolfCategory() : data->getRabbitCategory();
+    const int cost = nextLevelCost(best, wolf);
+    return chosen != best || (cost > 0 && data->getNumOfCoins() >= cost);
+}
+
 } // namespace
 
 JumpPilot::JumpPilot(uint32_t seed) : m_nRandom(seed != 0 ? seed : 1u) {}
@@ -248,6 +292,10 @@ void JumpPilot::step()
 
 void JumpPilot::playRun(BrakmoorSceneLayer* layer, MainPanel* hud)
 {
+    if (layer != m_lastLayer) {
+        m_lastLayer = layer;
+        m_nTapWait = std::max(m_nTapWait, kPanelWait);
+    }
     CoreScene* core = layer->getSceneNode();
     PlayerBase* hero = core != nullptr ? core->getPlayer() : nullptr;
     if (answerHint(hud, hero) || leavePanels(layer))
@@ -299,11 +347,11 @@ bool JumpPilot::leavePanels(BrakmoorSceneLayer* layer)
 {
     auto* condition = dynamic_cast<ConditionPanel*>(layer->getConditionPanel());
     if (condition != nullptr && condition->isVisible() && GlobalData::anyPauseBitSet(3)) {
-        if (pf::Node* start = condition->getChildByName("start")) {
-            tap(start);
-            if (!GlobalData::anyPauseBitSet(3))
-                ++m_nStarts;
-        }
+        // Not before the run has settled behind the panel: a new run holds
+        // itself a moment after it is made.
+        pf::Node* start = condition->getChildByName("start");
+        if (start != nullptr && tapPaced(start, 0) && !GlobalData::anyPauseBitSet(3))
+            ++m_nStarts;
         return true;
     }
     if (auto* revive = dynamic_cast<RevivePanel*>(layer->getRevivePanel())) {
@@ -320,10 +368,19 @@ bool JumpPilot::leavePanels(BrakmoorSceneLayer* layer)
     }
     if (auto* result = dynamic_cast<ResultPanel*>(layer->getResultPanel())) {
         // The buttons come after the stars and rows; the last stage has no next.
+        // With a role to raise or to take up the way on is the upgrade screen
+        // (home), then the stage selection.
         pf::Node* next = findNamed(result->getButtonLayer(), "next");
-        if (GlobalData::getInstance()->getStageLevel() < kLastStage && next != nullptr &&
-            live(dynamic_cast<pf::Widget*>(next)) && tapPaced(next, kPanelWait))
+        pf::Node* home = findNamed(result->getButtonLayer(), "home");
+        if (GlobalData::getInstance()->getStageLevel() >= kLastStage || next == nullptr ||
+            !live(dynamic_cast<pf::Widget*>(next)))
+            return true;
+        if (upgradeWanted() && home != nullptr && live(dynamic_cast<pf::Widget*>(home))) {
+            if (tapPaced(home, kPanelWait))
+                ++m_nUpgradeVisits;
+        } else if (tapPaced(next, kPanelWait)) {
             ++m_nNexts;
+        }
         return true;
     }
     if (SpriteBase* failed = layer->getFailedPanel()) {
@@ -468,5 +525,72 @@ void JumpPilot::playMenus(pf::Scene* scene)
     if (auto* heroes = childOf<SelectRole>(scene)) {
         if (live(heroes->getStartButton()) && tapPaced(heroes->getStartButton(), kPanelWait))
             ++m_nMenuTaps;
+        return;
+    }
+    if (auto* upgrade = childOf<UpgradePanel>(scene)) {
+        playUpgrade(upgrade);
+        return;
+    }
+    if (auto* stages = childOf<EntryScene>(scene)) {
+        pickStage(stages);
+        return;
+    }
+    // The daily shop over the stage selection: closed.
+    if (auto* shop = childOf<BrakmoorShop>(scene)) {
+        auto* close = childOf<pf::Button>(shop->getPanel());
+        if (live(close) && tapPaced(close, kPanelWait))
+            ++m_nMenuTaps;
+    }
+}
+
+void JumpPilot::playUpgrade(UpgradePanel* upgrade)
+{
+    // A guide hint lifts its button over a backdrop that takes every other
+    // touch: the hinted button first.
+    if (auto* hinted = dynamic_cast<pf::Widget*>(upgrade->getGuide().getTarget())) {
+        if (live(hinted) && tapPaced(hinted, kSlideWait))
+            ++m_nMenuTaps;
+        return;
+    }
+    GlobalData* data = GlobalData::getInstance();
+    const bool wolf = data->getWolfPlayer();
+    const int best = bestCategory(wolf);
+    const int shown = upgrade->getSelectedIndex() + 1;
+    if (shown != best) {
+        pf::Button* arrow = shown < best ? upgrade->getNextArrow() : upgrade->getPrevArrow();
+        if (live(arrow) && tapPaced(arrow, kSlideWait))
+            ++m_nMenuTaps;
+        return;
+    }
+    const int cost = nextLevelCost(best, wolf);
+    if (cost > 0 && data->getNumOfCoins() >= cost) {
+        const int level = data->getRoleCategoryLevel(best, wolf);
+        if (live(upgrade->getLevelUpButton()) && tapPaced(upgrade->getLevelUpButton(), kPanelWait) &&
+            data->getRoleCategoryLevel(best, wolf) > level)
+            ++m_nLevelUps;
+        return;
+    }
+    if (live(upgrade->getStartButton()) && tapPaced(upgrade->getStartButton(), kPanelWait))
+        ++m_nMenuTaps;
+}
+
+void JumpPilot::pickStage(EntryScene* stages)
+{
+    // Going forward: the highest stage open.
+    const int level = std::min(std::max(GlobalData::getInstance()->getUnlockedLevel(), 1), kLastStage);
+    const int page = (level - 1) / kStagesPerPage;
+    if (stages->getPage() != page) {
+        pf::Button* arrow = stages->getPage() < page ? stages->getNextButton() : stages->getPrevButton();
+        if (live(arrow))
+            tapPaced(arrow, kSlideWait);
+        return;
+    }
+    for (pf::Node* child : stages->getPageHolder()->getChildren()) {
+        auto* cell = dynamic_cast<StageLevelCell*>(child);
+        if (cell == nullptr || cell->getIndex() != level - 1)
+            continue;
+        if (live(cell->getHitButton()) && cell->getClickable() && tapPaced(cell->getHitButton(), kPanelWait))
+            ++m_nMenuTaps;
+        return;
     }
 }

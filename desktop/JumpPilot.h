@@ -8,7 +8,11 @@
 //   items the HUD offers, takes a revive while one is offered and in stock;
 // - on the run's panels it goes forward: the condition panel's start, the
 //   result panel's next (stage 45 is the last), the failure panel's replay, the
-//   ranking panel's replay;
+//   ranking panel's replay; after a cleared stage, when the coins pay for a
+//   role's next level or a higher role category is open, the result panel's
+//   home instead: on the upgrade screen it takes the highest open category and
+//   raises its level while the coins last, then starts and picks the highest
+//   open stage on the stage selection (closing the daily shop);
 // - in the boss run it answers the guide and throws with both buttons; the
 //   rainbow run it plays with the borrowed HUD's jump button;
 // - on home it takes the day's reward, confirms the newcomer notice and picks
@@ -22,8 +26,10 @@
 
 class BrakmoorSceneLayer;
 class CoreScene;
+class EntryScene;
 class MainPanel;
 class PlayerBase;
+class UpgradePanel;
 class VsBossBase;
 namespace pf {
 class Node;
@@ -71,6 +77,9 @@ public:
     int getNexts() const { return m_nNexts; }
     int getReplays() const { return m_nReplays; }
     int getMenuTaps() const { return m_nMenuTaps; }
+    // Ways from the result panel to the upgrade screen, and role levels raised there.
+    int getUpgradeVisits() const { return m_nUpgradeVisits; }
+    int getLevelUps() const { return m_nLevelUps; }
     // Bonus runs the pilot found itself in.
     int getRainbowRuns() const { return m_nRainbowRuns; }
     int getBossRuns() const { return m_nBossRuns; }
@@ -80,6 +89,8 @@ private:
     void playRainbow(MainPanel* hud, PlayerBase* hero);
     void playBossRun(VsBossBase* boss);
     void playMenus(pf::Scene* scene);
+    void playUpgrade(UpgradePanel* upgrade);
+    void pickStage(EntryScene* stages);
     bool answerHint(MainPanel* hud, PlayerBase* hero);
     bool leavePanels(BrakmoorSceneLayer* layer);
     void useItems(MainPanel* hud, const PlayerBase* hero, const CoreScene* core);
@@ -108,8 +119,12 @@ private:
     int m_nNexts = 0;
     int m_nReplays = 0;
     int m_nMenuTaps = 0;
+    int m_nUpgradeVisits = 0;
+    int m_nLevelUps = 0;
     int m_nRainbowRuns = 0;
     int m_nBossRuns = 0;
+    // The run layer last played, compared only, never read.
+    const BrakmoorSceneLayer* m_lastLayer = nullptr;
     // What the last step saw: 0 other, 1 rainbow run, 2 boss run.
     int m_nLastBonus = 0;
     bool m_bDown = false;

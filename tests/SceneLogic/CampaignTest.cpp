@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <cstdio>
 #include <cstring>
@@ -77,17 +78,23 @@ struct tagSLICE
     bool wolf;
     int first;
     int last;
+    uint32_t seedOffset = 0;  // added to the pilot's seed of the slice
 };
 
 void PrintTo(const tagSLICE& slice, std::ostream* out)
 {
     *out << (slice.wolf ? "wolf " : "rabbit ") << slice.first << " to " << slice.last;
+    if (slice.seedOffset != 0)
+        *out << ", pilot seed +" << slice.seedOffset;
 }
 
 std::string sliceName(const testing::TestParamInfo<tagSLICE>& info)
 {
-    return std::string(info.param.wolf ? "Wolf" : "Rabbit") + std::to_string(info.param.first) + "to" +
-           std::to_string(info.param.last);
+    std::string name = std::string(info.param.wolf ? "Wolf" : "Rabbit") + std::to_string(info.param.first) + "to" +
+                       std::to_string(info.param.last);
+    if (info.param.seedOffset != 0)
+        name += "Seed" + std::to_string(info.param.seedOffset);
+    return name;
 }
 
 struct tagTALLY
@@ -178,10 +185,10 @@ protected:
 
     // Plays stages first..last of the side from the stage run of `first`, as the
     // stage selection starts it; the pilot goes on through the panels.
-    tagTALLY play(bool wolf, int first, int last)
+    tagTALLY play(bool wolf, int first, int last, uint32_t seedOffset = 0)
     {
         GlobalData* data = GlobalData::getInstance();
-        JumpPilot pilot(static_cast<uint32_t>(first * 2 + (wolf ? 1 : 0)));
+        JumpPilot pilot(static_cast<uint32_t>(first * 2 + (wolf ? 1 : 0)) + seedOffset);
         bool before[sizeof kUnlocks / sizeof kUnlocks[0]];
         for (size_t i = 0; i < sizeof kUnlocks / sizeof kUnlocks[0]; ++i)
             before[i] = unlocked(kUnlocks[i], wolf);
@@ -264,11 +271,13 @@ protected:
     void report(const char* side, const tagTALLY& tally, double wallSeconds)
     {
         std::printf("%s side: %d stages cleared in %d tries, %d stars, %d coins, %.0f s game time, %.1f s wall time; "
-                    "pilot: %d jumps, %d hints, %d items, %d revives, %d rainbow and %d boss runs, %d throws\n%s",
+                    "pilot: %d jumps, %d hints, %d items, %d revives, %d rainbow and %d boss runs, %d throws, "
+                    "%d upgrade visits, %d role levels raised\n%s",
                     side, tally.cleared, tally.tries, tally.stars, GlobalData::getInstance()->getNumOfCoins(),
                     static_cast<double>(tally.frames) / 30.0, wallSeconds, m_pilot.getJumps(),
                     m_pilot.getHintsAnswered(), m_pilot.getItemsUsed(), m_pilot.getRevives(), m_pilot.getRainbowRuns(),
-                    m_pilot.getBossRuns(), m_pilot.getThrows(), m_report.c_str());
+                    m_pilot.getBossRuns(), m_pilot.getThrows(), m_pilot.getUpgradeVisits(), m_pilot.getLevelUps(),
+                    m_report.c_str());
         m_report.clear();
     }
 
@@ -290,7 +299,7 @@ public:
     {
         clearedBefore(slice.wolf, slice.first);
         const auto began = std::chrono::steady_clock::now();
-        const tagTALLY tally = play(slice.wolf, slice.first, slice.last);
+        const tagTALLY tally = play(slice.wolf, slice.first, slice.last, slice.seedOffset);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         report(slice.wolf ? "wolf" : "rabbit", tally, wall);
         const int stages = slice.last - slice.first + 1;
@@ -303,6 +312,9 @@ public:
             stars.push_back(data->getLevelStars(stage));
         const int coins = data->getNumOfCoins();
         const int level = data->getUnlockedLevel();
+        // The role the pilot took up and raised on the upgrade screen.
+        const int category = slice.wolf ? data->getWolfCategory() : data->getRabbitCategory();
+        const int roleLevel = data->getRoleCategoryLevel(category, slice.wolf);
         relaunch(slice.wolf);
         data = GlobalData::getInstance();
         for (int stage = slice.first; stage <= slice.last; ++stage)
@@ -310,6 +322,8 @@ public:
         EXPECT_EQ(data->getNumOfCoins(), coins);
         EXPECT_EQ(data->getUnlockedLevel(), level);
         EXPECT_EQ(level, std::min(slice.last + 1, kLastStage));
+        EXPECT_EQ(slice.wolf ? data->getWolfCategory() : data->getRabbitCategory(), category);
+        EXPECT_EQ(data->getRoleCategoryLevel(category, slice.wolf), roleLevel);
     }
 };
 
@@ -330,6 +344,13 @@ INSTANTIATE_TEST_SUITE_P(Slices, CampaignSliceTest,
                                          tagSLICE{true, 1, 5}, tagSLICE{true, 6, 10}, tagSLICE{true, 11, 15},
                                          tagSLICE{true, 16, 20}, tagSLICE{true, 21, 25}, tagSLICE{true, 26, 30},
                                          tagSLICE{true, 31, 35}, tagSLICE{true, 36, 40}, tagSLICE{true, 41, 45}),
+                         sliceName);
+// The last rabbit stages, where most chasers outrun a hero of the first
+// level, for other pilot seeds: the pilot has to raise its roles.
+INSTANTIATE_TEST_SUITE_P(PilotSeeds, CampaignSliceTest,
+                         testing::Values(tagSLICE{false, 41, 45, 300}, tagSLICE{false, 41, 45, 700},
+                                         tagSLICE{false, 41, 45, 900}, tagSLICE{false, 41, 45, 1000},
+                                         tagSLICE{false, 41, 45, 1300}),
                          sliceName);
 #endif
 
@@ -374,5 +395,27 @@ TEST_F(CampaignTest, TheWholeCampaignFromFreshData)
             EXPECT_GE(GlobalData::getInstance()->getLevelStars(stage), 1) << "stage " << stage;
     }
 }
+
+// The rabbit side from fresh data for other pilot seeds: the role levels
+// the pilot raises on its way keep it ahead of the faster chasers of the last
+// stages.
+class WholeRabbitCampaignTest : public CampaignTest, public testing::WithParamInterface<uint32_t>
+{
+};
+
+TEST_P(WholeRabbitCampaignTest, EveryStageIsCleared)
+{
+    const auto began = std::chrono::steady_clock::now();
+    const tagTALLY tally = play(false, 1, kLastStage, GetParam());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    report("rabbit", tally, wall);
+    EXPECT_EQ(tally.cleared, kLastStage);
+    EXPECT_GT(m_pilot.getLevelUps(), 0);
+    EXPECT_EQ(GlobalData::getInstance()->getRabbitCategory(), 3) << "the highest category open";
+}
+
+#ifndef __SANITIZE_ADDRESS__
+INSTANTIATE_TEST_SUITE_P(PilotSeeds, WholeRabbitCampaignTest, testing::Values(300u, 700u, 900u, 1000u, 1300u));
+#endif
 
 } // namespace
