@@ -17,6 +17,7 @@
 #include "UserEvent.h"
 #include "ZorvaneGame.h"
 #include "data/ConditionItem.h"
+#include "data/DataClock.h"
 #include "data/GlobalData.h"
 #include "foundation/ParamEvent.h"
 #include "foundation/UserSetting.h"
@@ -24,6 +25,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/EventDispatcher.h"
 #include "platform/scene/Scene.h"
+#include "SceneWrapper.h"
+#include "screens/BrakmoorShop.h"
+#include "screens/UpgradePanel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -394,6 +398,50 @@ TEST_F(CampaignTest, TheWholeCampaignFromFreshData)
         for (int stage = 1; stage <= kLastStage; ++stage)
             EXPECT_GE(GlobalData::getInstance()->getLevelStars(stage), 1) << "stage " << stage;
     }
+}
+
+// The way a player takes from the upgrade screen: the carousel's and the
+// level-up's hints answered, the highest open category taken up and raised
+// while the coins last, start, the day's shop closed, the page of the next
+// stage shown and that stage started.
+TEST_F(CampaignTest, OnTheUpgradeScreenThePilotRaisesTheBestRoleThenStartsTheNextStage)
+{
+    clearedBefore(false, 10);
+    GlobalData* data = GlobalData::getInstance();
+    data->setStageLevel(9);
+    data->setRabbitCategory(1);
+    data->unlockRoleCategory(2, false);
+    data->unlockRoleCategory(3, false);
+    data->setNumOfCoins(240 + 550 + 100);  // levels 2 and 3 of category 3, not 4 (900)
+    data->setLastShopDay(DataClock::dayNumber() - 1);
+    // The carousel's hint answered by the pilot; the level-up's done before,
+    // so that it does not lift the button of a lower category.
+    GlobalData::setGuideFlags(GlobalData::getGuideFlags() | 0x40000u);
+    ZorvaneGame::getInstance();  // the scene codes a stage cell starts
+    pf::Engine::getInstance()->replaceScene(UpgradePanel::createScene());
+
+    JumpPilot pilot;
+    bool shop = false;
+    BrakmoorSceneLayer* run = nullptr;
+    for (int frame = 0; frame < 30 * 30 && run == nullptr; ++frame) {
+        pf::Engine::getInstance()->step(kFrame);
+        pilot.step();
+        pf::Scene* scene = pf::Engine::getInstance()->getRunningScene();
+        for (pf::Node* child : scene->getChildren()) {
+            shop = shop || dynamic_cast<BrakmoorShop*>(child) != nullptr;
+            if (run == nullptr)
+                run = dynamic_cast<BrakmoorSceneLayer*>(child);
+        }
+    }
+    ASSERT_NE(run, nullptr) << "a stage run within 30 s";
+    EXPECT_TRUE(shop) << "the day's first stage selection pushes the shop";
+    EXPECT_EQ(data->getRabbitCategory(), 3);
+    EXPECT_EQ(data->getRoleCategoryLevel(3, false), 3);
+    EXPECT_EQ(data->getRoleCategoryLevel(1, false), 1);
+    EXPECT_EQ(data->getNumOfCoins(), 100);
+    EXPECT_EQ(pilot.getLevelUps(), 2);
+    EXPECT_EQ(data->getStageLevel(), 10);
+    EXPECT_NE(GlobalData::getGuideFlags() & 0x80000u, 0u) << "the carousel's hint answered";
 }
 
 // The rabbit side from fresh data for other pilot seeds: the role levels
