@@ -453,6 +453,9 @@ class WholeRabbitCampaignTest : public CampaignTest, public testing::WithParamIn
 
 TEST_P(WholeRabbitCampaignTest, EveryStageIsCleared)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the normal build plays it; the sanitizers play the short slices";
+#endif
     const auto began = std::chrono::steady_clock::now();
     const tagTALLY tally = play(false, 1, kLastStage, GetParam());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -462,8 +465,6 @@ TEST_P(WholeRabbitCampaignTest, EveryStageIsCleared)
     EXPECT_EQ(GlobalData::getInstance()->getRabbitCategory(), 3) << "the highest category open";
 }
 
-#ifndef __SANITIZE_ADDRESS__
 INSTANTIATE_TEST_SUITE_P(PilotSeeds, WholeRabbitCampaignTest, testing::Values(300u, 700u, 900u, 1000u, 1300u));
-#endif
 
 } // namespace
