@@ -62,7 +62,9 @@ void RabbitStageLayer::delayStartGame(float dt)
         releaseRun();
         return;
     }
-    holdRun();
+    // A start pressed before now has already taken the panel and begun the run.
+    if (getConditionPanel() != nullptr)
+        holdRun();
 }
 
 void RabbitStageLayer::update(float dt)

@@ -53,7 +53,9 @@ void WolfStageLayer::prepareScene()
 void WolfStageLayer::delayStartGame(float dt)
 {
     stepSceneOnce(dt);
-    holdRun();
+    // A start pressed before now has already taken the panel and begun the run.
+    if (getConditionPanel() != nullptr)
+        holdRun();
 }
 
 void WolfStageLayer::update(float dt)

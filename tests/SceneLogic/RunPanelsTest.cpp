@@ -10,6 +10,7 @@
 #include "SceneLogic/CoreScene.h"
 #include "SceneLogic/RabbitInfinity.h"
 #include "SceneLogic/RabbitStageLayer.h"
+#include "SceneLogic/WolfStageLayer.h"
 #include "SceneWrapper.h"
 #include "data/GlobalData.h"
 #include "foundation/UserSetting.h"
@@ -19,6 +20,7 @@
 #include "hud/RevivePanel.h"
 #include "platform/ui/Button.h"
 #include "platform/scene/Engine.h"
+#include "support/ScreenProbe.h"
 
 #include <fstream>
 #include <functional>
@@ -108,6 +110,34 @@ TEST_F(RunPanelsTest, TheFirstKnifeHintLeavesTheKnifeAtHome)
     runUntil([] { return false; }, 2.0f, &pilot);
     EXPECT_EQ(hud->getGuideType(), MainPanel::HUD_GUIDE_NONE);
     EXPECT_EQ(hud->getKnifeButton()->getPosition(), knifeHome);
+}
+
+TEST_F(RunPanelsTest, AStartPressedBeforeTheRunHoldsItselfStillStartsTheRun)
+{
+    struct Row
+    {
+        const char* name;
+        bool wolf;
+        int frames;  // frames before the tap: under and over the 0.1 s hold
+    };
+    const Row rows[] = {{"rabbit, first frame", false, 0}, {"wolf, first frame", true, 0}, {"wolf, after the hold", true, 6}};
+    for (const Row& row : rows) {
+        GlobalData* data = GlobalData::getInstance();
+        data->setGameMode(GlobalData::GAME_MODE_STAGE);
+        data->setWolfPlayer(row.wolf);
+        data->setStageLevel(2);
+        GlobalData::setPauseFlags(0);
+        start(row.wolf ? WolfStageLayer::createScene() : RabbitStageLayer::createScene());
+        ASSERT_NE(layer()->getConditionPanel(), nullptr) << row.name;
+        frames(row.frames);
+        ASSERT_TRUE(ScreenProbe::tapNamed("start")) << row.name;
+        frames(1);
+        ASSERT_EQ(layer()->getConditionPanel(), nullptr) << row.name;
+        const float began = data->getDistance();
+        frames(60);
+        EXPECT_FALSE(GlobalData::anyPauseBitSet(3)) << row.name << ": held with nothing to press";
+        EXPECT_GT(data->getDistance(), began + 500.0f) << row.name;
+    }
 }
 
 TEST_F(RunPanelsTest, ADeathRunsOutIntoTheFailurePanelOnAStage)
